@@ -1,0 +1,5 @@
+"""Music, effects and voices."""
+
+
+def jobs(folder):
+    return []

@@ -24,6 +24,8 @@ class Sheet:
         root = _parse(path)
         self.style = "".join(style.text or "" for style in root.iter("style"))
         self.pictures = {symbol.get("id"): symbol for symbol in root.findall("symbol")}
+        if None in self.pictures:
+            raise BakeError(f"{path}: a symbol has no id")
         self.elements = {}
         for element in root.iterfind(".//*[@id]"):
             if self.elements.setdefault(element.get("id"), element) is not element:

@@ -1,0 +1,70 @@
+#include "engine/assets.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+// Large enough to be picked up, so that a level can be finished without one of its pictures.
+constexpr Size kStandInSize{64, 64};
+constexpr std::uint32_t kLargestSide = 8192;
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::optional<Size> readPngSize(const std::filesystem::path& file) {
+    std::string header(24, '\0');
+    std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header));
+    if (!header.starts_with("\x89PNG")) return std::nullopt;
+    const std::uint32_t width = bigEndian(header.substr(16, 4));
+    const std::uint32_t height = bigEndian(header.substr(20, 4));
+    if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+Picture::Picture(Assets& assets, std::string name) : assets_(assets), name_(std::move(name)) {
+    const auto size = readPngSize(assets_.path(name_));
+    size_ = size.value_or(kStandInSize);
+    settled_ = !size;
+    if (!size) assets_.reportUnusable(name_);
+}
+
+const Texture* Picture::texture() {
+    if (!settled_) {
+        settled_ = true;
+        texture_ = assets_.renderer_.loadPicture(assets_.path(name_), size_);
+        if (!texture_) assets_.reportUnusable(name_);
+    }
+    return texture_.get();
+}
+
+Assets::Assets(std::filesystem::path folder, Renderer& renderer)
+    : folder_(std::move(folder)), renderer_(renderer) {}
+
+std::shared_ptr<Picture> Assets::picture(std::string_view name) {
+    Entry& entry = pictures_[std::string(name)];
+    entry.cached = entry.inUse.lock();
+    if (!entry.cached) entry.cached = std::make_shared<Picture>(*this, std::string(name));
+    entry.inUse = entry.cached;
+    return entry.cached;
+}
+
+void Assets::releasePictures() {
+    for (auto& [name, entry] : pictures_) entry.cached.reset();
+    std::erase_if(pictures_, [](const auto& item) { return item.second.inUse.expired(); });
+}
+
+void Assets::reportUnusable(std::string_view name) {
+    if (unusable_.emplace(name).second) logWarning(fmt::format("{} is missing or damaged", name));
+}
+
+}  // namespace engine

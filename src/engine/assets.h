@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/backends.h"
+
+namespace engine {
+
+class Assets;
+
+/// A picture file. Its size is known at once; its pixels are decoded when first drawn.
+class Picture {
+public:
+    Picture(Assets& assets, std::string name);
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+    /// Null for a missing or damaged file, which is then simply not drawn.
+    const Texture* texture();
+
+private:
+    Assets& assets_;
+    std::string name_;
+    Size size_;
+    bool settled_ = false;
+    std::unique_ptr<Texture> texture_;
+};
+
+/// The folder of files that are loaded by name, and the texture cache.
+class Assets {
+public:
+    Assets(std::filesystem::path folder, Renderer& renderer);
+
+    std::filesystem::path path(std::string_view name) const { return folder_ / name; }
+    std::shared_ptr<Picture> picture(std::string_view name);
+    /// Empties the texture cache; a picture in use lives until its last user lets go.
+    void releasePictures();
+
+    /// Logs a missing or damaged file, once.
+    void reportUnusable(std::string_view name);
+    const std::set<std::string>& unusable() const { return unusable_; }
+
+private:
+    friend class Picture;
+
+    struct Entry {
+        std::shared_ptr<Picture> cached;
+        std::weak_ptr<Picture> inUse;
+    };
+
+    std::filesystem::path folder_;
+    Renderer& renderer_;
+    std::map<std::string, Entry, std::less<>> pictures_;
+    std::set<std::string> unusable_;
+};
+
+}  // namespace engine

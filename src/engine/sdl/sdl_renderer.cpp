@@ -1,0 +1,268 @@
+#include <SDL_image.h>
+
+#include <span>
+
+#include "engine/sdl/handles.h"
+#include "engine/sdl/lettering.h"
+#include "engine/sdl/sdl_backends.h"
+
+namespace engine::sdl {
+namespace {
+
+using Pixel = std::array<Uint8, 4>;  // red, green, blue, alpha
+
+struct SdlTexture : Texture {
+    Handle<SDL_Texture, SDL_DestroyTexture> handle;
+};
+
+[[noreturn]] void fail(const std::string& what) {
+    throw DisplayError(what + ": " + SDL_GetError());
+}
+
+SDL_BlendMode blendMode(Blend blend) {
+    const auto source = blend == Blend::Erase ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
+    const auto target =
+        blend == Blend::Add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+std::span<Pixel> row(const SDL_Surface& surface, int y) {
+    auto* start = static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+    return {reinterpret_cast<Pixel*>(start), static_cast<std::size_t>(surface.w)};
+}
+
+void premultiply(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        for (Pixel& pixel : row(surface, y)) {
+            if (pixel[3] == kOpaque) continue;
+            for (int i = 0; i < 3; ++i)
+                pixel[i] = static_cast<Uint8>(pixel[i] * pixel[3] / kOpaque);
+        }
+    }
+}
+
+/// The box around what is not transparent, with a margin for smoothing; y is up.
+Rect inkOf(const SDL_Surface& surface) {
+    const auto isInk = [](const Pixel& pixel) { return pixel[3] != 0; };
+    Rect ink;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto pixels = row(surface, y);
+        const auto left = std::find_if(pixels.begin(), pixels.end(), isInk) - pixels.begin();
+        if (left == surface.w) continue;
+        const auto right = pixels.rend() - std::find_if(pixels.rbegin(), pixels.rend(), isInk);
+        ink = ink.united({static_cast<float>(left - 1), static_cast<float>(surface.h - y - 2),
+                          static_cast<float>(right - left + 2), 3});
+    }
+    return ink.overlap({0, 0, static_cast<float>(surface.w), static_cast<float>(surface.h)});
+}
+
+SDL_Color premultipliedColor(const Quad& quad) {
+    const int alpha = std::clamp(quad.opacity, 0, kOpaque);
+    const auto channel = [alpha](int value) { return static_cast<Uint8>(value * alpha / kOpaque); };
+    return {channel(quad.tint.red), channel(quad.tint.green), channel(quad.tint.blue),
+            channel(kOpaque)};
+}
+
+bool canShareBatch(const Quad& a, const Quad& b) {
+    return a.texture == b.texture && a.blend == b.blend && a.clip == b.clip;
+}
+
+/// Maps an area with y up onto pixels with y down.
+Transform toPixels(Size area, Size pixels) {
+    return {{pixels.width / area.width, 0}, {0, -pixels.height / area.height}, {0, pixels.height}};
+}
+
+SDL_Rect wholePixels(const Rect& box) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(box.x), round(box.y), round(box.right()) - round(box.x),
+            round(box.top()) - round(box.y)};
+}
+
+void requestContext(const WindowSettings& settings) {
+    for (const auto channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(channel, settings.colorBits);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, settings.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, settings.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, settings.samples);
+}
+
+// Without a display SDL falls back on drawing where nobody can see it, which nobody asked for.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(const WindowSettings& settings, const DisplayOptions& options) {
+        if (!video_.isUp()) fail("no usable display");
+        if (fellBackToNoDisplay()) throw DisplayError("no usable display");
+        openWindow(settings, options);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) fail("no usable renderer");
+        if (SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Erase)) != 0) {
+            throw DisplayError(
+                "this renderer cannot erase; OpenGL is needed, not SDL's software driver");
+        }
+        // The layout is settled at launch; a window that is resized later shows it letterboxed.
+        SDL_RenderSetLogicalSize(renderer_.get(), frame_.x, frame_.y);
+    }
+
+    Size frameSize() const override {
+        return {static_cast<float>(frame_.x), static_cast<float>(frame_.y)};
+    }
+
+    std::unique_ptr<Texture> loadPicture(const std::filesystem::path& file, Size) override {
+        Surface surface(IMG_Load(file.c_str()));
+        if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+        if (!surface) return nullptr;
+        premultiply(*surface);
+        return upload(*surface, 1);
+    }
+
+    std::unique_ptr<Texture> renderText(const std::filesystem::path& font, const std::string& text,
+                                        const TextStyle& style) override {
+        const Surface surface = lettering_.render(font, text, style);
+        return surface ? upload(*surface, Lettering::kDensity) : nullptr;
+    }
+
+    std::unique_ptr<Texture> createTarget(Size size) override {
+        const SDL_Rect pixels = wholePixels(Rect::of(size));
+        auto target = createTexture(SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h);
+        if (!target) return nullptr;
+        target->size = size;
+        SDL_SetRenderTarget(renderer_.get(), target->handle.get());
+        clear(SDL_ALPHA_TRANSPARENT);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        return target;
+    }
+
+    void drawInto(Texture& target, std::span<const Quad> quads) override {
+        SDL_SetRenderTarget(renderer_.get(), static_cast<SdlTexture&>(target).handle.get());
+        submit(quads, toPixels(target.size, target.size));
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+    }
+
+    void drawFrame(Size area, std::span<const Quad> quads) override {
+        clear(SDL_ALPHA_OPAQUE);
+        submit(quads, toPixels(area, frameSize()));
+    }
+
+    Image readFrame() override {
+        Image image{frame_.x, frame_.y, std::vector<Uint8>(sizeof(Pixel) * frame_.x * frame_.y)};
+        const SDL_Rect area{0, 0, frame_.x, frame_.y};
+        SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.bytes.data(),
+                             4 * frame_.x);
+        return image;
+    }
+
+    void present() override { SDL_RenderPresent(renderer_.get()); }
+
+private:
+    void openWindow(const WindowSettings& settings, const DisplayOptions& options) {
+        SDL_Rect area = wholePixels(Rect::of(options.size));
+        if (options.fullscreen) SDL_GetDisplayBounds(0, &area);
+        frame_ = {area.w, area.h};
+        requestContext(settings);
+        const Uint32 mode =
+            options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+        window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, area.w, area.h,
+                                       SDL_WINDOW_OPENGL | mode));
+        if (!window_) fail("cannot open a window");
+    }
+
+    std::unique_ptr<SdlTexture> createTexture(int access, int width, int height) {
+        auto texture = std::make_unique<SdlTexture>();
+        texture->handle.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+        if (!texture->handle) return nullptr;
+        SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    std::unique_ptr<Texture> upload(const SDL_Surface& surface, float density) {
+        auto texture = createTexture(SDL_TEXTUREACCESS_STATIC, surface.w, surface.h);
+        if (!texture) return nullptr;
+        SDL_UpdateTexture(texture->handle.get(), nullptr, surface.pixels, surface.pitch);
+        texture->size = {static_cast<float>(surface.w) / density,
+                         static_cast<float>(surface.h) / density};
+        if (const Rect ink = inkOf(surface); !ink.empty()) {
+            texture->ink = Transform::stretch(1 / density).bounds(ink);
+        }
+        return texture;
+    }
+
+    void clear(Uint8 alpha) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, alpha);
+        SDL_RenderClear(renderer_.get());
+    }
+
+    void submit(std::span<const Quad> quads, const Transform& pixels) {
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            append(quads[i], pixels);
+            if (i + 1 == quads.size() || !canShareBatch(quads[i], quads[i + 1]))
+                flush(quads[i], pixels);
+        }
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    }
+
+    void append(const Quad& quad, const Transform& pixels) {
+        const SDL_Color color = premultipliedColor(quad);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            const auto& [position, source] = quad.corners[corner];
+            const Vec2 point = pixels(position);
+            // SDL refuses a whole batch over a coordinate that rounding has pushed past the edge.
+            const Vec2 inside = Rect{0, 0, 1, 1}.clamp(source);
+            batch_.push_back({{point.x, point.y}, color, {inside.x, 1 - inside.y}});
+        }
+    }
+
+    void flush(const Quad& state, const Transform& pixels) {
+        const SDL_Rect clip = wholePixels(pixels.bounds(state.clip));
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
+        SDL_Texture* texture =
+            state.texture ? static_cast<const SdlTexture*>(state.texture)->handle.get() : nullptr;
+        if (texture) SDL_SetTextureBlendMode(texture, blendMode(state.blend));
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(state.blend));
+        if (!SDL_RectEmpty(&clip)) {
+            SDL_RenderGeometry(renderer_.get(), texture, batch_.data(),
+                               static_cast<int>(batch_.size()), nullptr, 0);
+        }
+        batch_.clear();
+    }
+
+    Subsystem video_{SDL_INIT_VIDEO};
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Lettering lettering_;
+    SDL_Point frame_{};
+    std::vector<SDL_Vertex> batch_;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> makeRenderer(const WindowSettings& settings,
+                                       const DisplayOptions& options) {
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    return std::make_unique<SdlRenderer>(settings, options);
+}
+
+bool savePng(const Image& image, const std::filesystem::path& file) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Uint8*>(image.bytes.data()), image.width, image.height, 32, 4 * image.width,
+        SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,177 @@
+#include "engine/store.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+Statement prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+}
+
+std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? text : "";
+}
+
+void bindValue(sqlite3_stmt* statement, int index, std::int64_t value) {
+    sqlite3_bind_int64(statement, index, value);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, double value) {
+    sqlite3_bind_double(statement, index, value);
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
+    sqlite3_bind_text(statement, index, value.c_str(), -1, SQLITE_STATIC);
+}
+
+bool isDamage(int status) {
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+}
+
+void setAside(const fs::path& file) {
+    std::error_code error;
+    std::string name;
+    int number = 0;
+    do {
+        name = fmt::format("{}.damaged-{}", file.string(), ++number);
+    } while (fs::exists(name, error));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::rename(file.string() + suffix, name + suffix, error);
+    }
+    logWarning(fmt::format("{} cannot be read; it is kept as {}", file.string(), name));
+}
+
+// Reading a write-ahead database normally needs a writable folder; this address does without.
+std::string immutableAddress(const fs::path& file) {
+    std::string address = "file:";
+    for (const unsigned char letter : file.string()) address += fmt::format("%{:02X}", letter);
+    return address + "?immutable=1";
+}
+
+}  // namespace
+
+Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
+    if (folder.empty()) return;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    file_ = folder / "progress.db";
+    if (isDamage(load(file_))) {
+        database_.reset();
+        values_.clear();
+        setAside(file_);
+        if (load(file_) != SQLITE_OK) database_.reset();
+    }
+}
+
+Store::~Store() {
+    flush();
+}
+
+int Store::load(const fs::path& file) {
+    int status = open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (status == SQLITE_OK) {
+        status = execute(
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    }
+    if (status == SQLITE_OK) status = readAll();
+    if (status == SQLITE_OK || isDamage(status)) return status;
+    // The disk is full or read-only. What can be read still counts.
+    if (readAll() != SQLITE_OK &&
+        open(immutableAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
+        readAll();
+    }
+    return status;
+}
+
+int Store::open(const std::string& address, int flags) {
+    database_.reset();
+    sqlite3* handle = nullptr;
+    const int status = sqlite3_open_v2(address.c_str(), &handle, flags, nullptr);
+    database_.reset(handle);
+    sqlite3_busy_timeout(handle, 100);
+    return status;
+}
+
+int Store::readAll() {
+    const Statement query = prepare(database_.get(), "SELECT key, value FROM kv");
+    if (!query) return sqlite3_errcode(database_.get());
+    sqlite3_stmt* row = query.get();
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(row)) == SQLITE_ROW) {
+        Value& value = values_[columnText(row, 0)];
+        const int type = sqlite3_column_type(row, 1);
+        if (type == SQLITE_INTEGER) value = std::int64_t{sqlite3_column_int64(row, 1)};
+        if (type == SQLITE_FLOAT) value = sqlite3_column_double(row, 1);
+        if (type == SQLITE_TEXT) value = columnText(row, 1);
+    }
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+int Store::execute(const char* sql) {
+    return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
+}
+
+double Store::number(std::string_view key) const {
+    const double value = std::strtod(getString(key).c_str(), nullptr);
+    return std::isfinite(value) ? value : 0;
+}
+
+int Store::getInt(std::string_view key) const {
+    return static_cast<int>(std::clamp<double>(number(key), INT_MIN, INT_MAX));
+}
+
+std::string Store::getString(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return "";
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+}
+
+void Store::set(std::string_view key, Value value) {
+    values_[std::string(key)] = std::move(value);
+    changed_.emplace(key);
+}
+
+void Store::flush() {
+    if (changed_.empty()) return;
+    if (file_.empty() || writeChanges()) {
+        for (const std::string& key : std::exchange(changed_, {})) {
+            trace("store", fmt::format("{} {}", key, getString(key)));
+        }
+    } else if (!std::exchange(failureReported_, true)) {
+        logWarning(fmt::format("{} cannot be written; progress is not being kept", file_.string()));
+    }
+}
+
+bool Store::writeChanges() {
+    if (!database_ || execute("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    const Statement insert = prepare(database_.get(), "INSERT OR REPLACE INTO kv VALUES(?, ?)");
+    const auto write = [&](const std::string& key) {
+        sqlite3_reset(insert.get());
+        bindValue(insert.get(), 1, key);
+        std::visit([&](const auto& value) { bindValue(insert.get(), 2, value); }, values_[key]);
+        return sqlite3_step(insert.get()) == SQLITE_DONE;
+    };
+    if (insert && std::ranges::all_of(changed_, write) && execute("COMMIT") == SQLITE_OK) {
+        return true;
+    }
+    execute("ROLLBACK");
+    return false;
+}
+
+}  // namespace engine

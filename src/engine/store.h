@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// The persistent key-value store. A missing key reads as the zero of its type.
+///
+/// Whatever was set since the last flush reaches the disk together or not at all. A file that
+/// cannot be read is set aside; one that cannot be written is reported once and play goes on.
+class Store {
+public:
+    /// Keeps its values in progress.db in this folder, or only in memory for an empty path.
+    explicit Store(const std::filesystem::path& folder);
+    ~Store();
+
+    bool getBool(std::string_view key) const { return number(key) != 0; }
+    int getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const { return static_cast<float>(number(key)); }
+    std::string getString(std::string_view key) const;
+
+    void setBool(std::string_view key, bool value) { set(key, std::int64_t{value}); }
+    void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
+    void setFloat(std::string_view key, float value) { set(key, double{value}); }
+    void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+    void flush();
+
+private:
+    using Value = std::variant<std::int64_t, double, std::string>;
+
+    double number(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    int open(const std::string& address, int flags);
+    int load(const std::filesystem::path& file);
+    int readAll();
+    bool writeChanges();
+    int execute(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string> changed_;
+    bool failureReported_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/prelude.h"
+
+namespace quorvamel {
+
+/// The space in which all art is placed.
+inline constexpr Size kDesignSize{1136, 640};
+inline constexpr Vec2 kDesignCenter = kDesignSize.center();
+/// Fits what was made for 1024 x 768 (particles, the settings panel) to the design size.
+inline constexpr float kParticleScale = (1136.f / 1024 + 640.f / 768) / 2;
+
+/// Measures the window, sets the design resolution and fills `layout`.
+void layOutScreen();
+
+/// Where a layer stands to have the design space centred in the visible area.
+Vec2 gameLayerOffset();
+/// A design point stretched over the whole visible area, for items that keep to its edges.
+Vec2 onVisibleArea(Vec2 designPoint);
+
+/// Covers the band above the visible area that a banner's squeeze opens.
+void addBlackBar(Node& layer);
+/// Reports a screen's name to analytics, as the current screen and as an event.
+void announceScreen(std::string_view name);
+
+}  // namespace quorvamel

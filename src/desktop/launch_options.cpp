@@ -1,0 +1,45 @@
+#include "desktop/launch_options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace quorvamel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+std::optional<float> parseSide(std::string_view text) {
+    int side = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, side).ptr != end) return std::nullopt;
+    if (side < kShortestSide || side > kLongestSide) return std::nullopt;
+    return static_cast<float>(side);
+}
+
+}  // namespace
+
+std::optional<Size> parseWindowSize(std::string_view text) {
+    const auto cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = parseSide(text.substr(0, cross));
+    const auto height = parseSide(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return Size{*width, *height};
+}
+
+fs::path defaultAssetFolder() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
+}
+
+void requireAssetFolder(const fs::path& folder) {
+    std::error_code ignored;
+    if (fs::directory_iterator(folder, ignored) == fs::directory_iterator()) {
+        throw std::runtime_error("no assets in " + folder.string());
+    }
+}
+
+}  // namespace quorvamel

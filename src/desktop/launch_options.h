@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/prelude.h"
+
+namespace quorvamel {
+
+/// Reads a window size such as "1136x640"; nothing for one that no window can have.
+std::optional<Size> parseWindowSize(std::string_view text);
+
+/// The folder "assets" beside the running program.
+std::filesystem::path defaultAssetFolder();
+/// Throws std::runtime_error, with a message for the user, unless the folder holds files.
+void requireAssetFolder(const std::filesystem::path& folder);
+
+}  // namespace quorvamel

@@ -1,0 +1,66 @@
+#include "game/scene_table.h"
+
+#include <map>
+
+// Menus
+// Level 1
+// Level 2
+// Level 3
+// Level 4
+// Level 5
+// Level 6
+// Level 7
+// Level 8
+// Level 9
+// Level 10
+// Level 11
+// Level 12
+
+namespace quorvamel {
+namespace {
+
+using SceneFactory = std::unique_ptr<Scene> (*)();
+
+const std::map<SceneId, SceneFactory> kScenes{
+    // Menus
+    {SceneId::FirstLoading, [] { return makeScene<Layer>("Empty"); }},
+    // The bathroom's hub
+    // The kitchen's hub
+};
+
+const std::map<int, SceneFactory> kLevels{
+    // House front
+    // Slide
+    // Spring ride
+    // Car
+    // Bedroom
+    // Toy room
+    // Bathroom
+    // Kitchen
+    // Swimming pool
+    // Dog house
+    // Dog dress-up
+    // Garden bush
+};
+
+template <class Id>
+std::unique_ptr<Scene> create(const std::map<Id, SceneFactory>& table, Id id) {
+    const auto entry = table.find(id);
+    return entry == table.end() ? nullptr : entry->second();
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> SceneTable::createScene(SceneId id) const {
+    return create(kScenes, id);
+}
+
+std::unique_ptr<Scene> SceneTable::createLevel(int level) const {
+    return create(kLevels, level);
+}
+
+std::unique_ptr<Layer> SceneTable::createQuitPopup() const {
+    return nullptr;
+}
+
+}  // namespace quorvamel

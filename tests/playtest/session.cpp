@@ -1,0 +1,142 @@
+#include "playtest/session.h"
+
+#include "app/globals.h"
+#include "desktop/launch_options.h"
+#include "engine/null/null_backends.h"
+#include "engine/sdl/sdl_backends.h"
+
+namespace quorvamel::playtest {
+namespace {
+
+constexpr double kFirstLaunch = 1'709'640'000;  // 5 March 2024, noon UTC
+
+long framesIn(double seconds) {
+    return std::lround(seconds / Session::kFrame);
+}
+
+bool beginsWithWords(std::string_view text, std::string_view words) {
+    return words.empty() || text == words || (text.starts_with(words) && text[words.size()] == ' ');
+}
+
+}  // namespace
+
+// Asked whether to quit, the player would rather go on.
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), host_([] { return false; }) {
+    if (options_.data.empty()) options_.data = temporary_.path();
+    host_.answers = options_.host;
+    passFrames(0);
+    launch();
+}
+
+void Session::launch() {
+    EngineSettings settings{defaultAssetFolder(), options_.data, options_.seed};
+    requireAssetFolder(settings.assetFolder);
+    settings.tracer = [this](std::string_view kind, std::string_view what) {
+        trace_.push_back({time(), std::string(kind), std::string(what)});
+    };
+    game_.emplace(makeBackends(), std::move(settings), host_, analytics_);
+    host_.reportLoadedAds();
+    game_->engine().step(0);
+}
+
+Backends Session::makeBackends() {
+    Backends backends = null::makeBackends(options_.size, wallClock_);
+    if (options_.pixels) {
+        backends.renderer = sdl::makeRenderer(GameApp::windowSettings(),
+                                              {.size = options_.size, .offscreen = true});
+    }
+    return backends;
+}
+
+void Session::passFrames(long frames) {
+    frames_ += frames;
+    wallClock_ = kFirstLaunch + time();
+}
+
+void Session::frame() {
+    passFrames(1);
+    game_->engine().step(kFrame);
+}
+
+void Session::wait(double seconds) {
+    for (long left = framesIn(seconds); left > 0; --left) frame();
+}
+
+void Session::press(Vec2 point) {
+    input().press(point);
+    frame();
+}
+
+void Session::move(Vec2 point) {
+    input().move(point);
+    frame();
+}
+
+void Session::release() {
+    input().release();
+    frame();
+}
+
+void Session::back() {
+    input().releaseKey(Key::Back);
+    frame();
+}
+
+void Session::goToLevel(int level) {
+    flow.WhichLevel = flow.WhichLevelNext = level;
+    flow.SubLevel = flow.V7_Complete = 0;
+    quorvamel::goToLevel(level);
+    frame();
+}
+
+void Session::show(std::unique_ptr<Scene> scene) {
+    director().replaceAllScenes(std::move(scene));
+    frame();
+}
+
+void Session::tap(Vec2 point) {
+    press(point);
+    release();
+}
+
+void Session::background() {
+    input().release();
+    game_->application().onBackground();
+}
+
+void Session::foreground() {
+    game_->application().onForeground();
+}
+
+void Session::restart(double secondsAway) {
+    missingBeforeRestart_ = missingAssets();
+    game_.reset();
+    passFrames(framesIn(secondsAway));
+    launch();
+}
+
+Image Session::look() {
+    game_->engine().draw();
+    return renderer().readFrame();
+}
+
+void Session::shot(const std::filesystem::path& file) {
+    if (!options_.pixels || !sdl::savePng(look(), file)) {
+        throw std::runtime_error("cannot save " + file.string());
+    }
+}
+
+int Session::count(std::string_view kind, std::string_view what) const {
+    return static_cast<int>(std::ranges::count_if(trace_, [&](const TraceLine& line) {
+        return line.kind == kind && beginsWithWords(line.what, what);
+    }));
+}
+
+std::set<std::string> Session::missingAssets() const {
+    std::set<std::string> names = missingBeforeRestart_;
+    names.insert(assets().unusable().begin(), assets().unusable().end());
+    return names;
+}
+
+}  // namespace quorvamel::playtest

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desktop/desktop_host.h"
+#include "game/game.h"
+#include "playtest/temporary_folder.h"
+
+namespace quorvamel::playtest {
+
+struct SessionOptions {
+    Size size{1136, 640};
+    unsigned seed = 1;
+    std::filesystem::path data;  ///< empty: a fresh temporary store
+    bool pixels = false;         ///< really draw, off screen
+    HostAnswers host;
+};
+
+/// One thing that happened. Kinds: scene, music, sound, store, host, event, message, url.
+struct TraceLine {
+    double time;
+    std::string kind;
+    std::string what;
+
+    /// Such as "9.47 sound Tap Button.mp3".
+    std::string text() const { return fmt::format("{:.2f} {} {}", time, kind, what); }
+};
+
+/// The real game with the desktop host, on a virtual clock. One exists at a time.
+/// Points are in design units of the visible area.
+class Session {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    /// Launches the game; its first scene is running afterwards.
+    explicit Session(SessionOptions options = {});
+
+    /// One step of 1/60 s, without drawing.
+    void frame();
+    void wait(double seconds);
+    /// Seconds since the first launch.
+    double time() const { return static_cast<double>(frames_) * kFrame; }
+    Scene& scene() { return *director().runningScene(); }
+
+    // Each of these takes a frame.
+    void press(Vec2 point);
+    void move(Vec2 point);
+    void release();
+    void back();
+    /// Goes straight to a level, as the map would.
+    void goToLevel(int level);
+    /// Makes this the only scene.
+    void show(std::unique_ptr<Scene> scene);
+
+    /// A press and a release.
+    void tap(Vec2 point);
+    void background();
+    void foreground();
+    /// Ends the game and launches it again on the same store, so many seconds later.
+    void restart(double secondsAway = 0);
+
+    /// Draws the scene as it is now. The image is empty without `pixels`.
+    Image look();
+    /// Saves what look() sees as a PNG file; throws if it cannot.
+    void shot(const std::filesystem::path& file);
+
+    const std::vector<TraceLine>& trace() const { return trace_; }
+    /// The lines of a kind that read `what`, or begin with it and a blank; all for an empty `what`.
+    int count(std::string_view kind, std::string_view what = {}) const;
+    /// The files that the game asked for in vain.
+    std::set<std::string> missingAssets() const;
+
+    /// What the host answers from now on.
+    HostAnswers& host() { return host_.answers; }
+
+private:
+    void launch();
+    Backends makeBackends();
+    void passFrames(long frames);
+
+    SessionOptions options_;
+    TemporaryFolder temporary_;
+    long frames_ = 0;
+    double wallClock_ = 0;
+    std::vector<TraceLine> trace_;
+    std::set<std::string> missingBeforeRestart_;
+    DesktopHost host_;
+    LoggedAnalytics analytics_;
+    std::optional<Game> game_;
+};
+
+}  // namespace quorvamel::playtest

@@ -30,7 +30,7 @@ void RenderTexture::capture(Node& node) {
     submit(list);
 }
 
-void RenderTexture::stamp(std::string_view picture, std::span<const Vec2> centers, float stampScale,
+void RenderTexture::stamp(std::string_view picture, std::span<const Vec2> centers, Scale stampScale,
                           Blend blend) {
     const auto art = assets().picture(picture);
     const Transform shape =

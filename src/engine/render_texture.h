@@ -16,7 +16,7 @@ public:
     /// Draws a node of the same scene, with its children, as it looks now.
     void capture(Node& node);
     /// Draws a picture once at each of these points of the parent's space.
-    void stamp(std::string_view picture, std::span<const Vec2> centers, float stampScale,
+    void stamp(std::string_view picture, std::span<const Vec2> centers, Scale stampScale,
                Blend blend);
 
 protected:

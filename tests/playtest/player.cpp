@@ -1,0 +1,200 @@
+#include "playtest/player.h"
+
+#include "playtest/walkthrough.h"
+
+namespace quorvamel::playtest {
+namespace {
+
+constexpr float kPace = 16;       // units a frame
+constexpr double kPatience = 90;  // seconds without a new step or a chime
+constexpr double kLongestPlay = 3600;
+constexpr std::string_view kTapSound = "Tap Button.mp3";
+
+bool isMenu(const std::string& scene) {
+    return matches(scene, "LodingScreen_LandscapeNorbane|MainScreen|LevelScreen|LoadingScreen");
+}
+
+int lastNumber(const std::string& picture) {
+    return std::stoi(picture.substr(picture.rfind('_') + 1));
+}
+
+}  // namespace
+
+void Player::reachLevel(int level) {
+    wantedLevel = level;
+    playUntil([this] { return !isMenu(sceneName()); });
+}
+
+void Player::finishLevel() {
+    playUntil([this] { return sceneName() == "LoadingScreen"; });
+    playUntil([this] { return sceneName() != "LoadingScreen"; });
+}
+
+void Player::playUntilStep(const std::string& name) {
+    playUntil([&] {
+        const Step* step = dueStep();
+        return step && step->name == name;
+    });
+}
+
+void Player::playUntil(const std::function<bool()>& goal) {
+    const double start = session_.time();
+    double lastNews = start;
+    std::set<const Step*> taken;
+    while (!goal()) {
+        const std::size_t before = now();
+        const Step* step = dueStep();
+        step ? take(*step) : wait(0.1);
+        if (taken.insert(step).second || heard(kChime, before)) lastNews = session_.time();
+        if (session_.time() - lastNews > kPatience || session_.time() - start > kLongestPlay) {
+            throw Stuck(fmt::format("stuck in {} at {:.0f} s; the last step was {}", sceneName(), session_.time(), step_));
+        }
+    }
+}
+
+const Step* Player::dueStep() {
+    for (const std::string& scene : {std::string(kEveryScene), sceneName()}) {
+        for (const Step& step : stepsOf(scene)) {
+            if (step.isDue(*this)) return &step;
+        }
+    }
+    return nullptr;
+}
+
+void Player::take(const Step& step) {
+    if (beforeStep) beforeStep(step.name);
+    const std::string name = fmt::format("{}-{}", sceneName(), step.name);
+    if (std::exchange(step_, name) != name) ++stepNumber_;
+    // What calls for the step is often still sliding in.
+    wait(0.5);
+    if (dueStep() != &step) return;
+    photograph("1-before");
+    step.act(*this);
+    letGo();
+    wait(0.3);
+    if (dueStep() != &step) photograph("3-after");
+}
+
+void Player::photograph(std::string_view moment) {
+    if (habits_.shots.empty()) return;
+    const std::string file = fmt::format("{:03}-{}-{}.png", stepNumber_, step_, moment);
+    std::filesystem::create_directories(habits_.shots);
+    if (photographed_.insert(file).second) session_.shot(habits_.shots / file);
+}
+
+std::vector<Seen> Player::look(const std::string& pattern) const {
+    std::vector<Seen> seen = playtest::look(session_.scene(), pattern);
+    if (habits_.reverseOrder) std::ranges::reverse(seen);
+    return seen;
+}
+
+std::optional<Seen> Player::find(const std::string& pattern) const {
+    const std::vector<Seen> seen = look(pattern);
+    return seen.empty() ? std::nullopt : std::optional(seen.front());
+}
+
+std::optional<Seen> Player::findAgain(const Seen& seen) const {
+    for (const Seen& candidate : look(seen.picture)) {
+        if (candidate.identity == seen.identity) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::size_t Player::now() const {
+    return session_.trace().size();
+}
+
+bool Player::heard(std::string_view sound, std::size_t since) const {
+    const auto& trace = session_.trace();
+    return std::any_of(trace.begin() + static_cast<std::ptrdiff_t>(since), trace.end(),
+                       [&](const auto& line) { return line.kind == "sound" && line.what == sound; });
+}
+
+std::optional<Seen> Player::settled(const Seen& seen) {
+    std::optional<Seen> last = findAgain(seen);
+    for (int glance = 0; last && glance < 30; ++glance) {
+        wait(0.1);
+        const std::optional<Seen> current = findAgain(seen);
+        if (current && distance(current->box.center(), last->box.center()) < 4) return current;
+        last = current;
+    }
+    return std::nullopt;
+}
+
+Vec2 Player::insideWindow(Vec2 point) const {
+    const Size window = view().windowSize();
+    return Rect{1, 1, window.width - 2, window.height - 2}.clamp(point);
+}
+
+void Player::press(Vec2 point) {
+    finger_ = insideWindow(point);
+    session_.press(finger_);
+}
+
+void Player::moveTo(Vec2 point) {
+    const Vec2 from = finger_;
+    const Vec2 to = insideWindow(point);
+    const int moves = static_cast<int>(std::ceil(distance(from, to) / kPace));
+    for (int move = 1; move <= moves; ++move) {
+        finger_ = lerp(from, to, static_cast<float>(move) / static_cast<float>(moves));
+        session_.move(finger_);
+    }
+}
+
+void Player::wiggle(Vec2 point) {
+    wiggledRight_ = !wiggledRight_;
+    moveTo(insideWindow(point) + Vec2{wiggledRight_ ? 5.f : -5.f, 0});
+}
+
+void Player::letGo() {
+    session_.release();
+}
+
+void Player::tap(Vec2 point) {
+    press(point);
+    letGo();
+}
+
+bool Player::pickUp(const Seen& thing) {
+    const std::optional<Seen> still = settled(thing);
+    if (!still) return false;
+    const std::size_t before = now();
+    press(still->center());
+    if (!heard(kTapSound, before)) {
+        letGo();
+        return false;
+    }
+    if (!habits_.letsGoOnce || !letGoOf_.emplace(thing.picture, thing.identity).second) return true;
+    moveTo(finger_ + Vec2{-12, 20});
+    letGo();
+    wait(0.7);
+    return pickUp(thing);
+}
+
+void Player::choose(const std::string& thumbnail) {
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        wait(0.2);
+        const std::optional<Seen> seen = find(thumbnail);
+        if (!seen || seen->inView.height < 0.6f * seen->box.height) {
+            scrollTowards(thumbnail);
+        } else if (const std::optional<Seen> still = settled(*seen)) {
+            const std::size_t before = now();
+            tap(still->center());
+            if (heard(kTapSound, before)) return;
+        }
+    }
+    throw Stuck(fmt::format("stuck in {}: {} cannot be chosen", sceneName(), thumbnail));
+}
+
+void Player::scrollTowards(const std::string& thumbnail) {
+    std::vector<Seen> shown = look(thumbnail.substr(0, thumbnail.rfind('_')) + R"(_\d+)");
+    std::erase_if(shown, [](const Seen& seen) { return !seen.on.empty(); });
+    if (shown.empty()) return;
+    const Seen& middle = shown[shown.size() / 2];
+    press(middle.center());
+    moveTo(finger_ + Vec2{0, lastNumber(thumbnail) > lastNumber(middle.picture) ? 140.f : -140.f});
+    wait(0.2);
+    letGo();
+}
+
+}  // namespace quorvamel::playtest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/prelude.h"
+
+// What can be seen of a scene. Points and boxes are in design units of the visible area, and a
+// pattern is a regular expression for a picture's whole name without its ".png".
+namespace quorvamel::playtest {
+
+struct Seen {
+    const void* identity;  ///< the same for as long as it is the same sprite
+    std::string picture;
+    std::string on;  ///< the picture of the sprite that carries it, if any
+    Rect box;
+    Rect inView;  ///< what the window and scroll lists leave of the box
+    int opacity;
+
+    Vec2 center() const { return inView.center(); }
+};
+
+bool matches(const std::string& picture, const std::string& pattern);
+/// The replacement with "$1" and so on filled in from the picture's match.
+std::string substitute(const std::string& picture, const std::string& pattern, const std::string& replacement);
+
+/// The sprites in view whose pictures match, in the order of the scene graph.
+std::vector<Seen> look(const Scene& scene, const std::string& pattern);
+
+/// Points where the matching pictures are not transparent, in rows that run to and fro. A sprite
+/// counts even when hidden, since an erase mask shows its copy in its place.
+std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart);
+
+}  // namespace quorvamel::playtest

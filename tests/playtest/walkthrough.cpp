@@ -1,0 +1,184 @@
+#include "playtest/walkthrough.h"
+
+#include <map>
+
+namespace quorvamel::playtest {
+namespace {
+
+constexpr int kMovesPerStain = 400;
+constexpr float kStrokesApart = 30;
+
+std::map<std::string, std::vector<Step>>& walkthroughs() {
+    static std::map<std::string, std::vector<Step>> byScene;
+    return byScene;
+}
+
+auto seeing(std::string pattern) {
+    return [pattern = std::move(pattern)](Player& player) { return player.sees(pattern); };
+}
+
+bool pickUp(Player& player, const std::string& pattern) {
+    const std::optional<Seen> thing = player.find(pattern);
+    return thing && player.pickUp(*thing);
+}
+
+std::vector<Seen> lying(const Player& player, const std::string& things) {
+    std::vector<Seen> seen = player.look(things);
+    std::erase_if(seen, [](const Seen& thing) { return !thing.on.empty(); });
+    return seen;
+}
+
+const Seen* among(const std::vector<Seen>& all, const Seen& one) {
+    const auto found = std::ranges::find(all, one.identity, &Seen::identity);
+    return found == all.end() ? nullptr : &*found;
+}
+
+/// A target may look like the thing in hand, but it stays put when the finger moves. One that
+/// has appeared with the pick goes before those that were there already.
+std::optional<Seen> spotTarget(Player& player, const std::string& target, const std::vector<Seen>& beforePick) {
+    const float inward = player.finger().x < view().windowSize().width / 2 ? 1 : -1;
+    player.moveTo(player.finger() + Vec2{2 * inward, 0});
+    const std::vector<Seen> earlier = player.look(target);
+    player.moveTo(player.finger() + Vec2{12 * inward, 0});
+    std::optional<Seen> best;
+    for (const Seen& candidate : player.look(target)) {
+        const Seen* was = among(earlier, candidate);
+        if (was && std::abs(was->box.center().x - candidate.box.center().x) > 6) continue;
+        if (!best || !among(beforePick, candidate)) best = candidate;
+    }
+    return best;
+}
+
+void carry(Player& player, const Seen& thing, const std::string& target, Vec2 tip) {
+    const std::vector<Seen> beforePick = player.look(target);
+    if (!player.pickUp(thing)) return;
+    if (const std::optional<Seen> goal = spotTarget(player, target, beforePick)) {
+        player.moveTo(goal->center() - tip);
+        player.wiggle(goal->center() - tip);
+    }
+    player.letGo();
+    player.wait(0.9);
+}
+
+/// Where the hand starts and ends: its one long leap is the one from the end back to the start.
+std::optional<std::pair<Vec2, Vec2>> watchHand(Player& player) {
+    std::pair<Vec2, Vec2> way;
+    std::optional<Seen> last = player.find(kHandHint);
+    for (int frame = 0; frame < 64; ++frame) {
+        player.session().frame();
+        const std::optional<Seen> hand = player.find(kHandHint);
+        if (!hand || !last) return std::nullopt;
+        const std::pair leap(hand->box.center(), last->box.center());
+        if (distance(leap.first, leap.second) > distance(way.first, way.second)) way = leap;
+        last = hand;
+    }
+    return way;
+}
+
+std::optional<Seen> hinted(const Player& player, const std::string& thing) {
+    const std::optional<Seen> hint = player.find(kTapHint);
+    for (const Seen& candidate : hint ? player.look(thing) : std::vector<Seen>{}) {
+        if (candidate.box.intersects(hint->box)) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Step Step::whileSeeing(const std::string& pattern) const {
+    return {name, [pattern, due = isDue](Player& player) { return player.sees(pattern) && due(player); }, act};
+}
+
+Step Step::unlessSeeing(const std::string& pattern) const {
+    return {name, [pattern, due = isDue](Player& player) { return !player.sees(pattern) && due(player); }, act};
+}
+
+Walkthrough::Walkthrough(std::string_view scene, std::vector<Step> steps) {
+    std::ranges::move(steps, std::back_inserter(walkthroughs()[std::string(scene)]));
+}
+
+const std::vector<Step>& stepsOf(const std::string& scene) {
+    return walkthroughs()[scene];
+}
+
+Step wiping(std::string name, std::string tool, std::string stains, Vec2 tip) {
+    const auto act = [tool, stains, tip](Player& player) {
+        if (!pickUp(player, tool)) return;
+        const std::vector<Seen> all = player.look(stains);
+        for (const Seen& stain : all) {
+            for (int move = 0; move < kMovesPerStain && player.findAgain(stain); ++move) {
+                player.wiggle(stain.center() - tip);
+                if (move == 30 && &stain == &all[all.size() / 2]) player.halfDone();
+            }
+        }
+    };
+    return Step{std::move(name), seeing(std::move(tool)), act}.whileSeeing(stains);
+}
+
+Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
+    const auto act = [tool, dirt = std::move(dirt), tip](Player& player) {
+        if (!pickUp(player, tool)) return;
+        const std::vector<Vec2> points = inkedPoints(player.session().scene(), dirt, kStrokesApart);
+        for (const Vec2& point : points) {
+            const std::size_t before = player.now();
+            player.moveTo(point - tip);
+            if (player.heard(kChime, before)) return;
+            if (&point == &points[points.size() / 2]) player.halfDone();
+        }
+    };
+    return {std::move(name), seeing(std::move(tool)), act};
+}
+
+Step carrying(std::string name, std::string things, std::string target, Vec2 tip) {
+    const auto isDue = [things](Player& player) { return !lying(player, things).empty(); };
+    const auto act = [things = std::move(things), target = std::move(target), tip](Player& player) {
+        const std::vector<Seen> all = lying(player, things);
+        for (const Seen& thing : all) {
+            if (&thing == &all[all.size() / 2] && all.size() > 1) player.halfDone();
+            carry(player, thing, substitute(thing.picture, things, target), tip);
+        }
+    };
+    return {std::move(name), isDue, act};
+}
+
+Step followingHand(std::string name) {
+    const auto act = [](Player& player) {
+        const auto way = watchHand(player);
+        if (!way) return;
+        player.press(way->first);
+        player.moveTo(lerp(way->first, way->second, 0.5f));
+        player.halfDone();
+        player.moveTo(way->second);
+        player.wiggle(way->second);
+    };
+    return {std::move(name), seeing(kHandHint), act};
+}
+
+Step tappingHinted(std::string name, std::string thing) {
+    const auto isDue = [thing](Player& player) { return hinted(player, thing).has_value(); };
+    return {std::move(name), isDue, [thing = std::move(thing)](Player& player) {
+                if (const std::optional<Seen> seen = hinted(player, thing)) player.tap(seen->center());
+            }};
+}
+
+Step tapping(std::string name, std::string thing) {
+    const auto act = [thing](Player& player) {
+        if (const std::optional<Seen> seen = player.find(thing)) player.tap(seen->center());
+    };
+    return {std::move(name), seeing(std::move(thing)), act};
+}
+
+Step choosing(std::string name, std::string thumbnail) {
+    const std::string list = thumbnail.substr(0, thumbnail.rfind('_')) + R"(_\d+)";
+    const auto act = [thumbnail = std::move(thumbnail)](Player& player) {
+        player.choose(thumbnail);
+        player.wait(1);
+    };
+    return Step{std::move(name), seeing(list), act}.whileSeeing("Side_Panel").unlessSeeing("NextBtn");
+}
+
+Step pressingNext() {
+    return tapping("next", "NextBtn");
+}
+
+}  // namespace quorvamel::playtest

@@ -5,6 +5,7 @@
 // Menus
 // Level 1
 // Level 2
+#include "levels/slide/slide.h"
 // Level 3
 // Level 4
 // Level 5
@@ -31,6 +32,7 @@ const std::map<SceneId, SceneFactory> kScenes{
 const std::map<int, SceneFactory> kLevels{
     // House front
     // Slide
+    {2, V1_SliderClean::createScene},
     // Spring ride
     // Car
     // Bedroom

@@ -1,7 +1,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/globals.h"
 #include "desktop/size_flag.h"
+#include "playtest/play_through.h"
 #include "playtest/script.h"
 
 namespace quorvamel::playtest {
@@ -24,6 +26,43 @@ CLI::App& addMode(CLI::App& command, const char* name, const char* summary, Run 
     return mode;
 }
 
+struct PlayFlags {
+    std::string level;
+    Habits habits;
+    bool straight = false;
+};
+
+bool play(const PlayFlags& flags, SessionOptions options) {
+    const bool all = flags.level == "all";
+    const int first = all ? 1 : std::stoi(flags.level);
+    options.pixels = !flags.habits.shots.empty();
+    Session session(options);
+    Player player(session, flags.habits);
+    if (flags.straight) {
+        session.goToLevel(first);
+        player.playUntil([first] { return flow.WhichLevelNext != first; });
+    } else {
+        playThrough(player, first, all ? kLevelCount : first);
+    }
+    fmt::print("finished after {:.0f} s with {} coins\n", session.time(), economy.TotalGems);
+    return hadAllAssets(session);
+}
+
+void addPlayMode(CLI::App& command) {
+    const auto flags = std::make_shared<PlayFlags>();
+    CLI::App& mode =
+        addMode(command, "play", "Finish levels by touches alone",
+                [flags](const SessionOptions& options) { return play(*flags, options); });
+    mode.add_option("--level", flags->level, "A level's number, or all")
+        ->required()
+        ->check(CLI::IsMember({"all"}) | CLI::Range(1, kLevelCount));
+    mode.add_option("--shots", flags->habits.shots, "Save each step before, half done and after")
+        ->type_name("DIR");
+    mode.add_flag("--let-go", flags->habits.letsGoOnce, "Let go of everything once on the way");
+    mode.add_flag("--reverse", flags->habits.reverseOrder, "Take things in reverse order");
+    mode.add_flag("--straight", flags->straight, "Skip the menus before and after one level");
+}
+
 void addScriptMode(CLI::App& command) {
     const auto file = std::make_shared<std::string>();
     const Run run = [file](const SessionOptions& options) {
@@ -43,6 +82,7 @@ void addScriptMode(CLI::App& command) {
 int main(int argc, char** argv) try {
     using namespace quorvamel::playtest;
     CLI::App command("Runs Quorvamel on a virtual clock, without a window");
+    addPlayMode(command);
     addScriptMode(command);
     command.require_subcommand(0, 1);
     CLI11_PARSE(command, argc, argv);

@@ -47,7 +47,8 @@ void Player::playUntil(const std::function<bool()>& goal) {
         step ? take(*step) : wait(0.1);
         if (taken.insert(step).second || heard(kChime, before)) lastNews = session_.time();
         if (session_.time() - lastNews > kPatience || session_.time() - start > kLongestPlay) {
-            throw Stuck(fmt::format("stuck in {} at {:.0f} s; the last step was {}", sceneName(), session_.time(), step_));
+            throw Stuck(fmt::format("stuck in {} at {:.0f} s; the last step was {}", sceneName(),
+                                    session_.time(), step_));
         }
     }
 }
@@ -106,8 +107,9 @@ std::size_t Player::now() const {
 
 bool Player::heard(std::string_view sound, std::size_t since) const {
     const auto& trace = session_.trace();
-    return std::any_of(trace.begin() + static_cast<std::ptrdiff_t>(since), trace.end(),
-                       [&](const auto& line) { return line.kind == "sound" && line.what == sound; });
+    return std::any_of(
+        trace.begin() + static_cast<std::ptrdiff_t>(since), trace.end(),
+        [&](const auto& line) { return line.kind == "sound" && line.what == sound; });
 }
 
 std::optional<Seen> Player::settled(const Seen& seen) {

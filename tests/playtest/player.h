@@ -27,7 +27,8 @@ struct Habits {
 /// sees, so it can take over at any moment.
 class Player {
 public:
-    explicit Player(Session& session, Habits habits = {}) : session_(session), habits_(std::move(habits)) {}
+    explicit Player(Session& session, Habits habits = {})
+        : session_(session), habits_(std::move(habits)) {}
 
     // Playing. Each throws Stuck.
     /// Through the menus until a level is on screen.

@@ -24,9 +24,11 @@ void gather(const Node& node, const Transform& parentToWorld, Rect clip, const s
     const Rect box = world.bounds(Rect::of(node.size));
     if (dynamic_cast<const ScrollView*>(&node)) clip = clip.overlap(box);
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (sprite && node.opacity > 0 && !box.overlap(clip).empty() && matches(stem(*sprite), pattern)) {
+    if (sprite && node.opacity > 0 && !box.overlap(clip).empty() &&
+        matches(stem(*sprite), pattern)) {
         const auto* carrier = dynamic_cast<const Sprite*>(node.parent());
-        seen.push_back({sprite, stem(*sprite), carrier ? stem(*carrier) : "", box, box.overlap(clip), node.opacity});
+        seen.push_back({sprite, stem(*sprite), carrier ? stem(*carrier) : "", box,
+                        box.overlap(clip), node.opacity});
     }
     if (clip.empty()) return;
     for (const auto& child : node.children()) gather(*child, world, clip, pattern, seen);
@@ -35,7 +37,8 @@ void gather(const Node& node, const Transform& parentToWorld, Rect clip, const s
 /// Which pixels of a sprite's picture show.
 class Ink {
 public:
-    explicit Ink(const Sprite& sprite) : toLocal_(sprite.toWorld().inverse()), flipped_(sprite.flippedX) {
+    explicit Ink(const Sprite& sprite)
+        : toLocal_(sprite.toWorld().inverse()), flipped_(sprite.flippedX) {
         const sdl::Surface file(IMG_Load(assets().path(sprite.picture()).c_str()));
         if (file) pixels_.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -43,10 +46,12 @@ public:
     bool covers(Vec2 world) const {
         if (!pixels_) return false;
         const Vec2 local = toLocal_(world);
-        const int x = flipped_ ? pixels_->w - 1 - static_cast<int>(local.x) : static_cast<int>(local.x);
+        const int x =
+            flipped_ ? pixels_->w - 1 - static_cast<int>(local.x) : static_cast<int>(local.x);
         const int y = pixels_->h - 1 - static_cast<int>(local.y);
         if (x < 0 || y < 0 || x >= pixels_->w || y >= pixels_->h) return false;
-        return static_cast<const Uint8*>(pixels_->pixels)[y * pixels_->pitch + 4 * x + 3] >= kFaintestInk;
+        return static_cast<const Uint8*>(pixels_->pixels)[y * pixels_->pitch + 4 * x + 3] >=
+               kFaintestInk;
     }
 
 private:
@@ -77,9 +82,11 @@ bool matches(const std::string& picture, const std::string& pattern) {
     return answer->second;
 }
 
-std::string substitute(const std::string& picture, const std::string& pattern, const std::string& replacement) {
+std::string substitute(const std::string& picture, const std::string& pattern,
+                       const std::string& replacement) {
     std::smatch match;
-    return std::regex_match(picture, match, std::regex(pattern)) ? match.format(replacement) : replacement;
+    return std::regex_match(picture, match, std::regex(pattern)) ? match.format(replacement)
+                                                                 : replacement;
 }
 
 std::vector<Seen> look(const Scene& scene, const std::string& pattern) {
@@ -97,8 +104,10 @@ std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, fl
     for (int row = static_cast<int>(window.height / apart) - 1; row >= 0; --row) {
         for (int step = 0; step < columns; ++step) {
             const int column = row % 2 == 0 ? step : columns - 1 - step;
-            const Vec2 point = Vec2{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f} * apart;
-            if (std::ranges::any_of(inks, [&](const Ink& ink) { return ink.covers(point); })) points.push_back(point);
+            const Vec2 point =
+                Vec2{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f} * apart;
+            if (std::ranges::any_of(inks, [&](const Ink& ink) { return ink.covers(point); }))
+                points.push_back(point);
         }
     }
     return points;

@@ -22,7 +22,8 @@ struct Seen {
 
 bool matches(const std::string& picture, const std::string& pattern);
 /// The replacement with "$1" and so on filled in from the picture's match.
-std::string substitute(const std::string& picture, const std::string& pattern, const std::string& replacement);
+std::string substitute(const std::string& picture, const std::string& pattern,
+                       const std::string& replacement);
 
 /// The sprites in view whose pictures match, in the order of the scene graph.
 std::vector<Seen> look(const Scene& scene, const std::string& pattern);

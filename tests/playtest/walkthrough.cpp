@@ -35,7 +35,8 @@ const Seen* among(const std::vector<Seen>& all, const Seen& one) {
 
 /// A target may look like the thing in hand, but it stays put when the finger moves. One that
 /// has appeared with the pick goes before those that were there already.
-std::optional<Seen> spotTarget(Player& player, const std::string& target, const std::vector<Seen>& beforePick) {
+std::optional<Seen> spotTarget(Player& player, const std::string& target,
+                               const std::vector<Seen>& beforePick) {
     const float inward = player.finger().x < view().windowSize().width / 2 ? 1 : -1;
     player.moveTo(player.finger() + Vec2{2 * inward, 0});
     const std::vector<Seen> earlier = player.look(target);
@@ -86,11 +87,15 @@ std::optional<Seen> hinted(const Player& player, const std::string& thing) {
 }  // namespace
 
 Step Step::whileSeeing(const std::string& pattern) const {
-    return {name, [pattern, due = isDue](Player& player) { return player.sees(pattern) && due(player); }, act};
+    return {name,
+            [pattern, due = isDue](Player& player) { return player.sees(pattern) && due(player); },
+            act};
 }
 
 Step Step::unlessSeeing(const std::string& pattern) const {
-    return {name, [pattern, due = isDue](Player& player) { return !player.sees(pattern) && due(player); }, act};
+    return {name,
+            [pattern, due = isDue](Player& player) { return !player.sees(pattern) && due(player); },
+            act};
 }
 
 Walkthrough::Walkthrough(std::string_view scene, std::vector<Step> steps) {
@@ -157,7 +162,8 @@ Step followingHand(std::string name) {
 Step tappingHinted(std::string name, std::string thing) {
     const auto isDue = [thing](Player& player) { return hinted(player, thing).has_value(); };
     return {std::move(name), isDue, [thing = std::move(thing)](Player& player) {
-                if (const std::optional<Seen> seen = hinted(player, thing)) player.tap(seen->center());
+                if (const std::optional<Seen> seen = hinted(player, thing))
+                    player.tap(seen->center());
             }};
 }
 
@@ -174,7 +180,9 @@ Step choosing(std::string name, std::string thumbnail) {
         player.choose(thumbnail);
         player.wait(1);
     };
-    return Step{std::move(name), seeing(list), act}.whileSeeing("Side_Panel").unlessSeeing("NextBtn");
+    return Step{std::move(name), seeing(list), act}
+        .whileSeeing("Side_Panel")
+        .unlessSeeing("NextBtn");
 }
 
 Step pressingNext() {

@@ -11,12 +11,14 @@ constexpr Scale kFolded{0, 1};
 
 }  // namespace
 
-CategoryButtons::CategoryButtons(Level& level, const CategoryButtonsStyle& style, std::function<bool(int)> pressed)
+CategoryButtons::CategoryButtons(Level& level, const CategoryButtonsStyle& style,
+                                 std::function<bool(int)> pressed)
     : style_(style) {
     Placement placement{.at = style.first, .z = kPanelZ, .scale = kFolded, .anchor = {0, 0.5f}};
     for (int category = 1; category <= style.count; ++category) {
         Sprite& button = level.game.addSprite("V2_Front_MainThumbBtn_1.png", placement);
-        Sprite& icon = button.addSprite(numbered(style.icons, category), {.at = button.size.center(), .opacity = kDormant});
+        Sprite& icon = button.addSprite(numbered(style.icons, category),
+                                        {.at = button.size.center(), .opacity = kDormant});
         level.offerPresses([&button, &icon, pressed, category](Vec2 point) {
             return isLive(icon) && button.isHitBy(point) && pressed(category);
         });
@@ -44,7 +46,8 @@ void CategoryButtons::wakeIcons() {
 void CategoryButtons::mark(int category) {
     for (int each = 1; each <= style_.count; ++each) {
         const bool chosen = each == category;
-        button(each).setPicture(chosen ? "V2_Front_MainThumbBtn_2.png" : "V2_Front_MainThumbBtn_1.png");
+        button(each).setPicture(chosen ? "V2_Front_MainThumbBtn_2.png"
+                                       : "V2_Front_MainThumbBtn_1.png");
         icon(each).setPicture(numbered(chosen ? style_.chosenIcons : style_.icons, each));
     }
 }
@@ -59,7 +62,8 @@ CategoryPanelStyle leftCategoryPanel(std::string_view icons, std::string_view ch
             .itemCounts = itemCounts};
 }
 
-CategoryPanel::CategoryPanel(Level& level, const CategoryPanelStyle& style, std::function<void(int, int)> apply)
+CategoryPanel::CategoryPanel(Level& level, const CategoryPanelStyle& style,
+                             std::function<void(int, int)> apply)
     : level_(level),
       style_(style),
       buttons_(level, style.buttons, [this](int category) { return press(category); }),
@@ -67,7 +71,8 @@ CategoryPanel::CategoryPanel(Level& level, const CategoryPanelStyle& style, std:
     for (const int count : style.itemCounts) {
         const int category = static_cast<int>(lists_.size()) + 1;
         const ItemListStyle items{numbered(style.thumbnails, category, "{}"), count, category};
-        lists_.emplace_back(level, sidePanel_, items, [apply, category](int item) { apply(category, item); });
+        lists_.emplace_back(level, sidePanel_, items,
+                            [apply, category](int item) { apply(category, item); });
         lists_.back().view.scale = 0;
     }
 }
@@ -86,7 +91,8 @@ bool CategoryPanel::press(int category) {
     category_ = category;
     level_.lockInput(2);
     categoryPressed();
-    buttons_.button(category).run(sequence(scaleTo(0.2, 0.9), scaleTo(0.2, 1), [this] { ThumbEnteryEffect(); }));
+    buttons_.button(category).run(
+        sequence(scaleTo(0.2, 0.9), scaleTo(0.2, 1), [this] { ThumbEnteryEffect(); }));
     return true;
 }
 
@@ -107,7 +113,8 @@ void CategoryPanel::closeAfterNext(Callback gone) {
     level_.next.run(pressAway([this, gone = std::move(gone)] {
         audio().playEffect(kToolSound);
         buttons_.fold();
-        sidePanel_.run(sequence(slideOut({.wait = 0.5, .sound = kPanelExitSound, .by = style_.waits}), gone));
+        sidePanel_.run(
+            sequence(slideOut({.wait = 0.5, .sound = kPanelExitSound, .by = style_.waits}), gone));
     }));
 }
 

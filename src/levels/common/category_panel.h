@@ -19,7 +19,8 @@ struct CategoryButtonsStyle {
 class CategoryButtons {
 public:
     /// `pressed` is offered each press on a button whose icon is live, and says if it takes it.
-    CategoryButtons(Level& level, const CategoryButtonsStyle& style, std::function<bool(int category)> pressed);
+    CategoryButtons(Level& level, const CategoryButtonsStyle& style,
+                    std::function<bool(int category)> pressed);
 
     void unfold();
     /// The icons become dormant too.
@@ -28,7 +29,9 @@ public:
     /// Gives this category its chosen look and the others their plain one.
     void mark(int category);
 
-    Sprite& button(int category) const { return *buttons_.at(static_cast<std::size_t>(category - 1)); }
+    Sprite& button(int category) const {
+        return *buttons_.at(static_cast<std::size_t>(category - 1));
+    }
     Sprite& icon(int category) const { return *icons_.at(static_cast<std::size_t>(category - 1)); }
 
 private:
@@ -39,8 +42,8 @@ private:
 
 struct CategoryPanelStyle {
     CategoryButtonsStyle buttons;
-    Vec2 rest;   ///< of the side panel
-    Vec2 waits;  ///< from there to where it waits, and the way it leaves
+    Vec2 rest;                    ///< of the side panel
+    Vec2 waits;                   ///< from there to where it waits, and the way it leaves
     std::string_view thumbnails;  ///< "{0}" stands for the category, "{1}" for the item
     std::span<const int> itemCounts;
 };
@@ -53,7 +56,8 @@ CategoryPanelStyle leftCategoryPanel(std::string_view icons, std::string_view ch
 /// number.
 class CategoryPanel {
 public:
-    CategoryPanel(Level& level, const CategoryPanelStyle& style, std::function<void(int category, int item)> apply);
+    CategoryPanel(Level& level, const CategoryPanelStyle& style,
+                  std::function<void(int category, int item)> apply);
     CategoryPanel(const CategoryPanel&) = delete;
     CategoryPanel& operator=(const CategoryPanel&) = delete;
 

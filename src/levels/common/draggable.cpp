@@ -9,8 +9,10 @@ constexpr double kReturnSeconds = 0.5;
 constexpr double kReturnLock = 0.6;
 
 Sprite& addToolSprite(Node& parent, const ToolStyle& style) {
-    return parent.addSprite(style.art, {.at = style.rest + style.waits, .z = style.z,
-                                        .anchor = style.anchor, .rotation = style.rotation});
+    return parent.addSprite(style.art, {.at = style.rest + style.waits,
+                                        .z = style.z,
+                                        .anchor = style.anchor,
+                                        .rotation = style.rotation});
 }
 
 }  // namespace
@@ -41,7 +43,8 @@ Vec2 Draggable::reach(Vec2 world) const {
 }
 
 bool Draggable::tryPick(Vec2 point) {
-    if (level_.held || !isLive(handle()) || !handle().isShown() || !handle().isHitBy(point)) return false;
+    if (level_.held || !isLive(handle()) || !handle().isShown() || !handle().isHitBy(point))
+        return false;
     TapSound();
     level_.held = this;
     sprite.tag = kHeld;
@@ -82,7 +85,8 @@ void Draggable::release() {
     released();
     if (!style.snapsBack) return;
     level_.lockInput(kReturnLock);
-    const Entry way{.sound = style.returnSound, .seconds = kReturnSeconds, .ease = style.returnEase};
+    const Entry way{
+        .sound = style.returnSound, .seconds = kReturnSeconds, .ease = style.returnEase};
     sprite.run(sequence(slideIn(home, way), [this] { arriveHome(); }));
 }
 
@@ -108,13 +112,15 @@ void Draggable::vanish() {
 }
 
 Tool::Tool(Level& level, const ToolStyle& style, Callback step, Node* parent)
-    : Draggable(level, addToolSprite(parent ? *parent : level.game, style), style.drag, std::move(step)) {
+    : Draggable(level, addToolSprite(parent ? *parent : level.game, style), style.drag,
+                std::move(step)) {
     home = style.rest;
 }
 
 void Tool::enter(const Entry& entry, Callback then) {
     sprite.opacity = kDormant;
-    sprite.run(sequence(slideIn(home, entry), [this] { wake(); }, std::move(then)));
+    sprite.run(sequence(
+        slideIn(home, entry), [this] { wake(); }, std::move(then)));
 }
 
 // It ends unseen because 1000 units from where it was used is still on screen on a wide window.

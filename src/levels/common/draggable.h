@@ -7,10 +7,10 @@
 namespace quorvamel {
 
 struct DragStyle {
-    float maxY = 640;        ///< the finger counts as no higher than this
-    Vec2 grip;               ///< from the finger to the sprite
-    Vec2 contact;            ///< from the finger to the contact node
-    float contactScale = 0;  ///< 0 leaves the contact node as large as it was
+    float maxY = 640;            ///< the finger counts as no higher than this
+    Vec2 grip;                   ///< from the finger to the sprite
+    Vec2 contact;                ///< from the finger to the contact node
+    float contactScale = 0;      ///< 0 leaves the contact node as large as it was
     bool jumpsToFinger = false;  ///< at the press, not only at the first move
     /// On picking, its actions stop and it takes this scale; with none, both are left alone.
     std::optional<double> heldScale = 1;

@@ -3,7 +3,8 @@
 namespace quorvamel {
 
 Dustbin::Dustbin(Level& level, const DustbinStyle& style, Node* parent)
-    : sprite((parent ? *parent : level.game).addSprite(style.art, {.at = style.rest + style.waits, .z = style.z})),
+    : sprite((parent ? *parent : level.game)
+                 .addSprite(style.art, {.at = style.rest + style.waits, .z = style.z})),
       level_(level),
       style_(style) {}
 
@@ -17,14 +18,15 @@ void Dustbin::enter(Callback then) {
 }
 
 void Dustbin::leave(Callback then, std::string_view sound) {
-    sprite.run(sequence(slideOut({.wait = style_.exitWait, .sound = sound, .by = style_.waits}), hide(),
-                        std::move(then)));
+    sprite.run(sequence(slideOut({.wait = style_.exitWait, .sound = sound, .by = style_.waits}),
+                        hide(), std::move(then)));
 }
 
 void Dustbin::take(Pieces& pieces, Callback allIn) {
     Draggable& piece = pieces.current();
     if (!catches(piece)) return;
-    piece.sprite.run(sequence(tumble(style_.drop, 0.3), fadeTo(0, kGone), landing(pieces, std::move(allIn))));
+    piece.sprite.run(
+        sequence(tumble(style_.drop, 0.3), fadeTo(0, kGone), landing(pieces, std::move(allIn))));
 }
 
 bool Dustbin::catches(Draggable& piece) {

@@ -10,8 +10,11 @@ constexpr Vec2 kAxle{41, 97};
 ToolStyle rollerStyle(Vec2 rest, float maxY) {
     return {.art = "V1_Tool_DirtRoller.png",
             .rest = rest,
-            .drag = {.maxY = maxY, .grip = {-30, 30}, .contact = Roller::kWheelOffset,
-                     .contactScale = 3, .heldLoop = "DhrillSFX.mp3"}};
+            .drag = {.maxY = maxY,
+                     .grip = {-30, 30},
+                     .contact = Roller::kWheelOffset,
+                     .contactScale = 3,
+                     .heldLoop = "DhrillSFX.mp3"}};
 }
 
 }  // namespace
@@ -43,10 +46,12 @@ bool Erase::rub() {
 }
 
 void Erase::stamp() {
-    const Vec2 back = level_.toLocal(level_.touch().previous) - level_.toLocal(level_.touch().location);
+    const Vec2 back =
+        level_.toLocal(level_.touch().previous) - level_.toLocal(level_.touch().location);
     const float length = back.length();
     if (length <= kShortestStroke) return;
-    const Vec2 start = (style_.stampsFromFinger ? tool_.finger() : tool_.previousFinger()) + style_.stampOffset;
+    const Vec2 start =
+        (style_.stampsFromFinger ? tool_.finger() : tool_.previousFinger()) + style_.stampOffset;
     std::vector<Vec2> centers(static_cast<std::size_t>(length));
     for (std::size_t i = 0; i < centers.size(); ++i) {
         centers[i] = start + back * (static_cast<float>(i) / length);
@@ -58,8 +63,8 @@ bool Erase::countProbes() {
     // A probe point is as large as the contact node before any tool has scaled it.
     const Size size = level_.contact.size;
     return 0 < std::erase_if(uncounted_, [&](Vec2 probe) {
-        return tool_.touches(Rect::between(probe - size.center(), probe + size.center()));
-    });
+               return tool_.touches(Rect::between(probe - size.center(), probe + size.center()));
+           });
 }
 
 bool Erase::finishIfDone() {

@@ -19,7 +19,8 @@ void MakhiMove(Sprite& fly) {
     const Vec2 back = fly.position - target;
     fly.rotation = -std::atan2(back.y, back.x) / radians(1) - 90;
     fly.flippedX = fly.rotation >= 45 || fly.rotation <= -180;
-    fly.run(sequence(moveTo(std::trunc(back.length() / kSpeed), target), [&fly] { MakhiMove(fly); }));
+    fly.run(
+        sequence(moveTo(std::trunc(back.length() / kSpeed), target), [&fly] { MakhiMove(fly); }));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void ArrowHint::showAt(Vec2 point) {
 
 RingHints::RingHints(std::span<Sprite* const> spots) {
     for (const Sprite* spot : spots) {
-        rings_.push_back({spot->parent()->addSprite("round_Indicator.png", {.z = 15, .visible = false}), *spot});
+        rings_.push_back(
+            {spot->parent()->addSprite("round_Indicator.png", {.z = 15, .visible = false}), *spot});
     }
 }
 

@@ -16,7 +16,8 @@ bool costsCoins(int item) {
 }
 
 ScrollView& addView(Sprite& panel, const ItemListStyle& style) {
-    const Placement placement = style.rows ? Placement{.at = {0, 12}, .anchor = {0, 0}} : Placement{.at = {0, 15}};
+    const Placement placement =
+        style.rows ? Placement{.at = {0, 12}, .anchor = {0, 0}} : Placement{.at = {0, 15}};
     const Size size{panel.size.width, style.rows ? 480 : panel.size.height - 30};
     return panel.emplace<ScrollView>(placement, ScrollView::Direction::Vertical, size);
 }
@@ -31,7 +32,8 @@ Vec2 towardsRightEdge(Vec2 point) {
     return point + Vec2{3 * layout.LongdeviceScaleXDiff, 0};
 }
 
-ItemList::ItemList(Level& level, Sprite& sidePanel, const ItemListStyle& style, std::function<void(int)> apply)
+ItemList::ItemList(Level& level, Sprite& sidePanel, const ItemListStyle& style,
+                   std::function<void(int)> apply)
     : view(addView(sidePanel, style)), level_(level), apply_(std::move(apply)) {
     fill(style);
     level.tapped += [this](Vec2 point) { tap(point); };
@@ -42,7 +44,8 @@ void ItemList::fill(const ItemListStyle& style) {
     style_ = style;
     for (const Item& item : std::exchange(items_, {})) item.thumbnail->remove();
     for (int item = 1; item <= style.count; ++item) {
-        Sprite& thumbnail = view.content().addSprite(numbered(style.thumbnails, item), {.scale = style.thumbnailScale});
+        Sprite& thumbnail = view.content().addSprite(numbered(style.thumbnails, item),
+                                                     {.scale = style.thumbnailScale});
         items_.push_back({&thumbnail, isLocked(item) ? addLock(thumbnail, item) : nullptr});
     }
     style.rows ? arrangeInRows(*style.rows) : arrangeStacked();
@@ -70,16 +73,19 @@ void ItemList::arrangeStacked() {
 
 bool ItemList::isLocked(int item) const {
     if (style_.locks == Locks::None || item <= kFreeItems) return false;
-    if (costsCoins(item)) return !store().getBool(keys::coinUnlock(flow.WhichLevel, style_.panelNumber, item));
+    if (costsCoins(item))
+        return !store().getBool(keys::coinUnlock(flow.WhichLevel, style_.panelNumber, item));
     return (economy.LockManage || style_.locks == Locks::VideoAlways) &&
            !store().getBool(keys::videoUnlock(flow.WhichLevel, style_.panelNumber, item));
 }
 
 Sprite* ItemList::addLock(Sprite& thumbnail, int item) const {
-    Sprite& badge = thumbnail.addSprite(costsCoins(item) ? "Panel_CoinBtn.png" : "Panel_VideoBtn.png",
-                                        {.at = thumbnail.size.center() + style_.badgeOffset, .scale = style_.badgeScale});
+    Sprite& badge = thumbnail.addSprite(
+        costsCoins(item) ? "Panel_CoinBtn.png" : "Panel_VideoBtn.png",
+        {.at = thumbnail.size.center() + style_.badgeOffset, .scale = style_.badgeScale});
     if (costsCoins(item)) {
-        badge.emplace<Label>({.at = badge.size.center() + Vec2{10, 0}}, std::to_string(economy.CoinPrice[item]),
+        badge.emplace<Label>({.at = badge.size.center() + Vec2{10, 0}},
+                             std::to_string(economy.CoinPrice[item]),
                              TextStyle{.font = "BRITANIC.TTF", .size = 23});
     }
     return &badge;
@@ -92,8 +98,9 @@ void ItemList::tourToEnd() {
 
 void ItemList::tourFromEnd(Callback settingOff, Callback done) {
     view.setOffset({0, 0});
-    level_.runLocked(sequence(delay(0.5), std::move(settingOff), [this] { view.scrollTo(0.5, view.farOffset()); },
-                              delay(0.6), [this] { view.touchEnabled = true; }, std::move(done)));
+    level_.runLocked(sequence(
+        delay(0.5), std::move(settingOff), [this] { view.scrollTo(0.5, view.farOffset()); },
+        delay(0.6), [this] { view.touchEnabled = true; }, std::move(done)));
 }
 
 void ItemList::markChosen(int item) {

@@ -14,7 +14,7 @@ struct ListRows {
 
 enum class Locks {
     None,
-    Standard,     ///< from item 4 on: coins for even items, a video for odd ones once one has loaded
+    Standard,  ///< from item 4 on: coins for even items, a video for odd ones once one has loaded
     VideoAlways,  ///< the same, whether or not a video has loaded
 };
 
@@ -39,7 +39,8 @@ Vec2 towardsRightEdge(Vec2 point);
 class ItemList {
 public:
     /// `apply` is called for a tap on a live item that is free, bought or unlocked.
-    ItemList(Level& level, Sprite& sidePanel, const ItemListStyle& style, std::function<void(int item)> apply);
+    ItemList(Level& level, Sprite& sidePanel, const ItemListStyle& style,
+             std::function<void(int item)> apply);
     ItemList(const ItemList&) = delete;
     ItemList& operator=(const ItemList&) = delete;
 
@@ -52,7 +53,9 @@ public:
     /// Shows the end for 0.5 s, then goes to the top.
     void tourFromEnd(Callback settingOff = {}, Callback done = {});
 
-    Sprite& thumbnail(int item) const { return *items_.at(static_cast<std::size_t>(item - 1)).thumbnail; }
+    Sprite& thumbnail(int item) const {
+        return *items_.at(static_cast<std::size_t>(item - 1)).thumbnail;
+    }
     /// Makes this the one item in use: it pulses grey and is dormant until another is chosen.
     void markChosen(int item);
     /// Stops the scrolling and gives every thumbnail this opacity, so that none can be tapped.

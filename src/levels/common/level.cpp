@@ -12,6 +12,7 @@ namespace quorvamel {
 namespace {
 
 constexpr float kTapReach = 10;
+constexpr Color kGold{255, 176, 0};
 constexpr double kOpeningLock = 1.5;
 
 Particles& addEffect(Node& game, std::string_view file, Vec2 at, Scale scale = kParticleScale) {
@@ -119,17 +120,19 @@ void Level::CoinAdd(Vec2 from, CoinFlight flight) {
     addCoins(amount);
     const Vec2 counter = game.toLocal(panel().toWorld()(panel().coinCounter().position));
     const Vec2 swing{flight == CoinFlight::Big ? 100.f : -350.f, 0};
-    game.addSprite("CoinEffect.png", {.at = from, .z = 10, .scale = 0, .globalZ = info_.coinGlobalZ})
-        .run(sequence(backOut(scaleTo(0.2, 1)),
-                      bezierTo(0.5, from, counter + swing, counter - Vec2{90, 0}),
-                      [this, amount] { landCoin(amount); }, removeSelf()));
+    game.addSprite("CoinEffect.png",
+                   {.at = from, .z = 10, .scale = 0, .globalZ = info_.coinGlobalZ})
+        .run(sequence(
+            backOut(scaleTo(0.2, 1)), bezierTo(0.5, from, counter + swing, counter - Vec2{90, 0}),
+            [this, amount] { landCoin(amount); }, removeSelf()));
 }
 
 void Level::landCoin(int amount) {
     panel().CoinAdd();
     panel().coinCounter().run(squash());
     audio().playEffect("GamsAddSound.mp3");
-    addCounterLabel(panel(), amount, kWhite).run(sequence(scaleTo(0.5, 2), fadeTo(0.5, 0), removeSelf()));
+    addCounterLabel(panel(), amount, kGold)
+        .run(sequence(scaleTo(0.5, 2), fadeTo(0.5, 0), removeSelf()));
 }
 
 void Level::burst(Vec2 point) {
@@ -182,8 +185,9 @@ void Level::goToNextLevel() {
 
 Label& addCounterLabel(SettingPanel& panel, int number, Color color) {
     Node& counter = panel.coinCounter();
-    return counter.emplace<Label>({.at = counter.size.center() + Vec2{10, 2}}, std::to_string(number),
-                                  TextStyle{.font = "BRITANIC.TTF", .size = 25, .color = color, .shadow = Vec2{2, -2}});
+    return counter.emplace<Label>(
+        {.at = counter.size.center() + Vec2{10, 2}}, std::to_string(number),
+        TextStyle{.font = "BRITANIC.TTF", .size = 25, .color = color, .shadow = Vec2{2, -2}});
 }
 
 Sprite& addRays(Node& parent, Vec2 at, Scale scale) {
@@ -192,8 +196,8 @@ Sprite& addRays(Node& parent, Vec2 at, Scale scale) {
     return rays;
 }
 
-std::vector<Sprite*> addSprites(Node& parent, std::string_view picture, std::span<const Vec2> points,
-                                Placement placement) {
+std::vector<Sprite*> addSprites(Node& parent, std::string_view picture,
+                                std::span<const Vec2> points, Placement placement) {
     std::vector<Sprite*> sprites;
     for (const Vec2 point : points) {
         placement.at = point;

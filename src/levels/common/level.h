@@ -119,8 +119,8 @@ Label& addCounterLabel(SettingPanel& panel, int number, Color color);
 Sprite& addRays(Node& parent, Vec2 at, Scale scale);
 
 /// Adds one sprite for each point. A "{}" in the picture's name stands for its number, from 1.
-std::vector<Sprite*> addSprites(Node& parent, std::string_view picture, std::span<const Vec2> points,
-                                Placement placement = {});
+std::vector<Sprite*> addSprites(Node& parent, std::string_view picture,
+                                std::span<const Vec2> points, Placement placement = {});
 
 /// A picture's name with the numbers put in for each "{}".
 template <class... Numbers>

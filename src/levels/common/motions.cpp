@@ -10,7 +10,8 @@ Action soundIfAny(std::string_view name) {
 }  // namespace
 
 Action slideIn(Vec2 place, const Entry& entry) {
-    return sequence(delay(entry.wait), soundIfAny(entry.sound), entry.ease(moveTo(entry.seconds, place)));
+    return sequence(delay(entry.wait), soundIfAny(entry.sound),
+                    entry.ease(moveTo(entry.seconds, place)));
 }
 
 Action slideOut(const Exit& exit) {
@@ -22,7 +23,8 @@ Action pulse(const Pulse& style) {
 }
 
 Action squash(double secondsPerStep, double rest) {
-    return sequence(scaleTo(secondsPerStep, {0.98 * rest, 1.05 * rest}), scaleTo(secondsPerStep, {1.05 * rest, 0.98 * rest}),
+    return sequence(scaleTo(secondsPerStep, {0.98 * rest, 1.05 * rest}),
+                    scaleTo(secondsPerStep, {1.05 * rest, 0.98 * rest}),
                     scaleTo(secondsPerStep, rest));
 }
 
@@ -43,7 +45,8 @@ Action pressAway(Callback then) {
 }
 
 Action hammerBlows(float swing, Callback blow) {
-    return repeat(4, sequence(backOut(rotateBy(0.5, swing)), backIn(rotateTo(0.3, -10)), std::move(blow)));
+    return repeat(
+        4, sequence(backOut(rotateBy(0.5, swing)), backIn(rotateTo(0.3, -10)), std::move(blow)));
 }
 
 }  // namespace quorvamel

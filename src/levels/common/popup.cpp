@@ -11,8 +11,9 @@ Popup::Popup(Level& level)
 }
 
 void Popup::open(Callback grown) {
-    layer.run(sequence(delay(0.5), sound(kPopupOpenSound), expoOut(scaleTo(0.5, 1)),
-                       [this] { dimmer.run(fadeTo(0.5, kOpaque)); }, std::move(grown)));
+    layer.run(sequence(
+        delay(0.5), sound(kPopupOpenSound), expoOut(scaleTo(0.5, 1)),
+        [this] { dimmer.run(fadeTo(0.5, kOpaque)); }, std::move(grown)));
 }
 
 void Popup::close(Callback closed) {

@@ -28,7 +28,8 @@ bool Wipe::rub() {
     if (stain == stains_.end()) return false;
     rings_.hide(static_cast<std::size_t>(stain - stains_.begin()));
     if (level_.playRubSound(style_.sound, style_.secondsApart) && dust_) dust_->restart();
-    if (!fade(**stain) || !std::ranges::all_of(stains_, [](auto* each) { return isGone(*each); })) return false;
+    if (!fade(**stain) || !std::ranges::all_of(stains_, [](auto* each) { return isGone(*each); }))
+        return false;
     if (dust_) dust_->stop();
     level_.praise();
     return true;
@@ -44,7 +45,8 @@ bool Wipe::fade(Sprite& stain) {
 }
 
 void soilTowel(Sprite& towel, Wipe& wipe, int opacityPerStain) {
-    Sprite& dirt = towel.addSprite("V1_Spring_Towel_2.png", {.at = towel.size.center(), .opacity = 0});
+    Sprite& dirt =
+        towel.addSprite("V1_Spring_Towel_2.png", {.at = towel.size.center(), .opacity = 0});
     wipe.stainCleaned += [&dirt, opacityPerStain] { dirt.opacity += opacityPerStain; };
 }
 

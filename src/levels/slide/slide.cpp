@@ -17,8 +17,10 @@ V1_SliderClean::V1_SliderClean()
     : Level(kInfo),
       rays_(addRays(game, {518, 295}, 1.2)),
       slide_(game.addSprite("V1_Slide_Slider.png", {.at = {563, 302}})),
-      fixedStick_(game.addSprite("V1_Slide_Slider_SetStick.png", {.at = {436, 221}, .opacity = kGone})),
-      newTop_(game.addSprite("V1_Slide_UseTop_1.png", {.at = kTop, .opacity = kDormant, .visible = false})),
+      fixedStick_(
+          game.addSprite("V1_Slide_Slider_SetStick.png", {.at = {436, 221}, .opacity = kGone})),
+      newTop_(game.addSprite("V1_Slide_UseTop_1.png",
+                             {.at = kTop, .opacity = kDormant, .visible = false})),
       brokenTop_(game.addSprite("V1_Slide_Top_Broken.png", {.at = kTop})),
       dust_(game.addSprite("V1_Slide_Slider_Dust.png", {.at = {698, 207}})),
       bin_(*this, kBin),
@@ -44,8 +46,9 @@ V1_SliderClean::V1_SliderClean()
 
 void V1_SliderClean::addBrokenParts() {
     brokenParts_.add(brokenTop_, {.maxY = 542, .heldZ = 3}, [this] { SliderMethodMove_3(); });
-    for (int number = 0; Sprite* part : addSprites(game, "V1_Slide_Broken_{}.png", kBrokenParts)) {
-        Sprite& shadow = part->addSprite(numbered("V1_Slide_Broken_Shadow_{}.png", ++number), {.at = part->size.center(), .z = -1});
+    for (int number = 0; Sprite * part : addSprites(game, "V1_Slide_Broken_{}.png", kBrokenParts)) {
+        Sprite& shadow = part->addSprite(numbered("V1_Slide_Broken_Shadow_{}.png", ++number),
+                                         {.at = part->size.center(), .z = -1});
         Draggable& piece = brokenParts_.add(*part);
         piece.picked += [&shadow] { shadow.visible = false; };
         piece.returned += [&shadow] { shadow.visible = true; };
@@ -56,8 +59,9 @@ void V1_SliderClean::addBrokenParts() {
 
 void V1_SliderClean::addRubbish() {
     for (const Litter& litter : kRubbish) {
-        Sprite& sprite = game.addSprite(numbered("V1_DustbinItm_{}.png", litter.art),
-                                        {.at = litter.rest + kRubbishFall, .rotation = litter.rotation, .opacity = kGone});
+        Sprite& sprite = game.addSprite(
+            numbered("V1_DustbinItm_{}.png", litter.art),
+            {.at = litter.rest + kRubbishFall, .rotation = litter.rotation, .opacity = kGone});
         sprite.flippedX = litter.mirrored;
         rubbish_.add(sprite).home = litter.rest;
     }
@@ -76,7 +80,8 @@ void V1_SliderClean::addStick() {
 
 void V1_SliderClean::viewStart() {
     audio().playEffect(kToolSound);
-    for (Draggable& piece : rubbish_) piece.sprite.run(spawn(moveTo(0.5, piece.home), fadeTo(0.5, kDormant)));
+    for (Draggable& piece : rubbish_)
+        piece.sprite.run(spawn(moveTo(0.5, piece.home), fadeTo(0.5, kDormant)));
     webBrush_.enter({.wait = 0.5});
 }
 

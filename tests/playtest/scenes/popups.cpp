@@ -4,9 +4,9 @@ namespace quorvamel::playtest {
 namespace {
 
 const Walkthrough kPopups(kEveryScene, {
-    tapping("stay", "No_Button"),
-    tapping("close-coin-popup", "Popup_CloseBtn"),
-});
+                                           tapping("stay", "No_Button"),
+                                           tapping("close-coin-popup", "Popup_CloseBtn"),
+                                       });
 
 }  // namespace
 }  // namespace quorvamel::playtest

@@ -3,6 +3,11 @@
 #include <map>
 
 // Menus
+#include "screens/first_loading_screen.h"
+#include "screens/loading_screen.h"
+#include "screens/main_screen.h"
+#include "screens/map/level_screen.h"
+#include "screens/quit_popup.h"
 // Level 1
 // Level 2
 #include "levels/slide/slide.h"
@@ -24,7 +29,10 @@ using SceneFactory = std::unique_ptr<Scene> (*)();
 
 const std::map<SceneId, SceneFactory> kScenes{
     // Menus
-    {SceneId::FirstLoading, [] { return makeScene<Layer>("Empty"); }},
+    {SceneId::FirstLoading, LodingScreen_LandscapeNorbane::createScene},
+    {SceneId::Title, MainScreen::createScene},
+    {SceneId::Map, LevelScreen::createScene},
+    {SceneId::Loading, LoadingScreen::createScene},
     // The bathroom's hub
     // The kitchen's hub
 };
@@ -62,7 +70,7 @@ std::unique_ptr<Scene> SceneTable::createLevel(int level) const {
 }
 
 std::unique_ptr<Layer> SceneTable::createQuitPopup() const {
-    return nullptr;
+    return std::make_unique<Exit_PopUp_Ad_View>();
 }
 
 }  // namespace quorvamel

@@ -14,8 +14,7 @@ Vec2 aboveTheScreen() {
 RatePopup::RatePopup()
     : rateButton(addSprite("RatePopupBtn_1.png", {.at = {568, 100}})),
       closeButton(addSprite("RatePopupBtn_2.png", {.at = {893, 533}})),
-      dimmer_(addSprite("Transprant.png",
-                        {.at = kDesignCenter, .z = -2, .scale = kParticleScale, .opacity = 0})) {
+      dimmer_(addSprite("Transprant.png", {.at = kDesignCenter, .z = -2, .opacity = 0})) {
     addSprite("RatePopup.png", {.at = kDesignCenter, .z = -1});
 }
 

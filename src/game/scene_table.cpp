@@ -12,6 +12,7 @@
 // Level 2
 #include "levels/slide/slide.h"
 // Level 3
+#include "levels/spring/spring_ride.h"
 // Level 4
 // Level 5
 // Level 6
@@ -42,6 +43,7 @@ const std::map<int, SceneFactory> kLevels{
     // Slide
     {2, V1_SliderClean::createScene},
     // Spring ride
+    {3, V1_SpringRideClean::createScene},
     // Car
     // Bedroom
     // Toy room

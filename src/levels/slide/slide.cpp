@@ -14,8 +14,7 @@ std::unique_ptr<Scene> V1_SliderClean::createScene() {
 }
 
 V1_SliderClean::V1_SliderClean()
-    : Level(kInfo),
-      rays_(addRays(game, {518, 295}, 1.2)),
+    : PlaygroundLevel(kInfo, kLevel, kTops),
       slide_(game.addSprite("V1_Slide_Slider.png", {.at = {563, 302}})),
       fixedStick_(
           game.addSprite("V1_Slide_Slider_SetStick.png", {.at = {436, 221}, .opacity = kGone})),
@@ -23,30 +22,27 @@ V1_SliderClean::V1_SliderClean()
                              {.at = kTop, .opacity = kDormant, .visible = false})),
       brokenTop_(game.addSprite("V1_Slide_Top_Broken.png", {.at = kTop})),
       dust_(game.addSprite("V1_Slide_Slider_Dust.png", {.at = {698, 207}})),
-      bin_(*this, kBin),
+      bin_(*this, playgroundBin(0.9)),
+      brokenRungs_(addSprites(game, "V1_Slide_Broken_{}.png", kBrokenParts)),
       brokenParts_(*this, {.maxY = 575}, [this] { SliderMethodMove_4(); }),
-      rubbish_(*this, {.maxY = 600, .heldZ = 3}, [this] { SliderMethodMove_2(); }),
+      rubbish_(*this, kRubbish, bin_, [this] { SliderMethodMove_2(); }),
       stick_(*this, game.addSprite("V1_Slide_Slider_MoveStick.png", {.z = 2}),
              {.maxY = 590, .pulse = std::nullopt}, [this] { SliderMethodMove_5(); }),
       webBrush_(*this, kWebBrush, [this] { SliderMethodMove_1(); }),
       webs_(*this, webBrush_, addSprites(game, "V1_Slide_Web.png", kWebs)),
       roller_(*this, {967, 223}, 520, [this] { SliderMethodMove_6(); }),
-      dustErase_(*this, roller_, kDustErase, [this] { VisitMask(); }),
-      sidePanel_(addSidePanel(game, towardsRightEdge(kSidePanel) + kRightward, 16)),
-      tops_(*this, sidePanel_, kTops, [this](int item) { applyTop(item); }) {
-    rays_.blend = Blend::Add;
+      dustErase_(*this, roller_, kDustErase, [this] { VisitMask(); }) {
+    rays.blend = Blend::Add;
     webs_.puff(game.addParticles("SpiderParticle.plist", {.z = 1}));
     addBrokenParts();
-    addRubbish();
     addStick();
     onPress(newTop_, [this] { openPanel(); });
-    onNext([this] { finish(); });
     scheduleOnce("viewStart", 0.5, [this] { viewStart(); });
 }
 
 void V1_SliderClean::addBrokenParts() {
     brokenParts_.add(brokenTop_, {.maxY = 542, .heldZ = 3}, [this] { SliderMethodMove_3(); });
-    for (int number = 0; Sprite * part : addSprites(game, "V1_Slide_Broken_{}.png", kBrokenParts)) {
+    for (int number = 0; Sprite * part : brokenRungs_) {
         Sprite& shadow = part->addSprite(numbered("V1_Slide_Broken_Shadow_{}.png", ++number),
                                          {.at = part->size.center(), .z = -1});
         Draggable& piece = brokenParts_.add(*part);
@@ -55,17 +51,6 @@ void V1_SliderClean::addBrokenParts() {
     }
     brokenParts_.released += [this] { brokenParts_.current().sprite.z = 2; };
     bin_.serve(brokenParts_);
-}
-
-void V1_SliderClean::addRubbish() {
-    for (const Litter& litter : kRubbish) {
-        Sprite& sprite = game.addSprite(
-            numbered("V1_DustbinItm_{}.png", litter.art),
-            {.at = litter.rest + kRubbishFall, .rotation = litter.rotation, .opacity = kGone});
-        sprite.flippedX = litter.mirrored;
-        rubbish_.add(sprite).home = litter.rest;
-    }
-    bin_.serve(rubbish_);
 }
 
 void V1_SliderClean::addStick() {
@@ -80,8 +65,7 @@ void V1_SliderClean::addStick() {
 
 void V1_SliderClean::viewStart() {
     audio().playEffect(kToolSound);
-    for (Draggable& piece : rubbish_)
-        piece.sprite.run(spawn(moveTo(0.5, piece.home), fadeTo(0.5, kDormant)));
+    rubbish_.fall();
     webBrush_.enter({.wait = 0.5});
 }
 
@@ -137,12 +121,11 @@ void V1_SliderClean::SliderMethodMove_6() {
 
 void V1_SliderClean::openPanel() {
     tapHint.hide();
-    sidePanel_.run(sequence(slideIn(towardsRightEdge(kSidePanel)), [this] { tops_.tourToEnd(); }));
+    offerChoices();
 }
 
-void V1_SliderClean::applyTop(int item) {
-    tops_.markChosen(item);
-    tops_.thumbnail(item).run(sequence(backIn(scaleTo(0.3, 0.8)), scaleTo(0.3, 1)));
+void V1_SliderClean::apply(int item) {
+    markChosen(item);
     decor.SliderTop = item;
     NativeBridge::getInstance()->SetUserDefaultInt(keys::kSliderTop, item);
     lockInput(0.7);
@@ -151,22 +134,7 @@ void V1_SliderClean::applyTop(int item) {
     newTop_.visible = true;
     newTop_.position.y += 100;
     newTop_.run(sequence(delay(0.1), scaleTo(0.2, {1.05, 0.98}), scaleTo(0.2, 1)));
-    newTop_.run(sequence(expoOut(moveBy(0.3, {0, -100})), [this] {
-        next.opacity = kLive;
-        burst(newTop_.position);
-        praiseHalfTheTime();
-    }));
-}
-
-void V1_SliderClean::finish() {
-    tops_.close();
-    CoinAdd(sidePanel_.position, CoinFlight::Small);
-    next.run(pressAway([this] {
-        sidePanel_.run(slideOut());
-        rays_.run(fadeTo(1, kOpaque));
-        Tool_Complete_Particle(keys::levelComplete(kLevel));
-        goToNextLevel();
-    }));
+    newTop_.run(sequence(expoOut(moveBy(0.3, {0, -100})), [this] { admire(newTop_); }));
 }
 
 }  // namespace quorvamel

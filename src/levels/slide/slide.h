@@ -1,21 +1,19 @@
 #pragma once
 
-#include "levels/common/dustbin.h"
 #include "levels/common/erase.h"
-#include "levels/common/item_list.h"
+#include "levels/common/playground.h"
 #include "levels/common/wipe.h"
 
 namespace quorvamel {
 
 /// Level 2, the playground slide: webs, rubbish, broken parts, a missing stick, dust, a new top.
-class V1_SliderClean : public Level {
+class V1_SliderClean : public PlaygroundLevel {
 public:
     static std::unique_ptr<Scene> createScene();
     V1_SliderClean();
 
 private:
     void addBrokenParts();
-    void addRubbish();
     void addStick();
 
     // The steps, in playing order.
@@ -29,25 +27,22 @@ private:
     void VisitMask();
     void SliderMethodMove_6();
     void openPanel();
-    void applyTop(int item);
-    void finish();
+    void apply(int item) override;
 
-    Sprite& rays_;
     Sprite& slide_;
     Sprite& fixedStick_;
     Sprite& newTop_;
     Sprite& brokenTop_;
     Sprite& dust_;
     Dustbin bin_;
+    std::vector<Sprite*> brokenRungs_;
     Pieces brokenParts_;
-    Pieces rubbish_;
+    FallingRubbish rubbish_;
     Draggable stick_;
     Tool webBrush_;
     Wipe webs_;
     Roller roller_;
     Erase dustErase_;
-    Sprite& sidePanel_;
-    ItemList tops_;
 };
 
 }  // namespace quorvamel

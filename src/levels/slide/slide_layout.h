@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/globals.h"
-#include "levels/common/dustbin.h"
 #include "levels/common/erase.h"
-#include "levels/common/item_list.h"
+#include "levels/common/playground.h"
 
 namespace quorvamel::slide {
 
@@ -23,16 +22,6 @@ inline constexpr ToolStyle kWebBrush{
     .rotation = -55,
     .drag = {.maxY = 514, .grip = {-30, 30}, .contact = {-75, 70}}};
 
-inline constexpr DustbinStyle kBin{
-    .rest = {1039, 110}, .arrow = {1046, 211}, .drop = {1046, 150}, .exitWait = 0.9};
-
-struct Litter {
-    int art;
-    Vec2 rest;
-    float rotation = 0;
-    bool mirrored = false;
-};
-
 inline constexpr Litter kRubbish[] = {
     {1, {483, 594}}, {1, {444, 346}},    {1, {286, 175}},          {1, {438, 139}}, {1, {228, 31}},
     {1, {586, 29}},  {1, {852, 167}},    {1, {642, 496}, 90},      {1, {800, 44}},  {2, {156, 121}},
@@ -40,7 +29,6 @@ inline constexpr Litter kRubbish[] = {
     {3, {648, 50}},  {3, {523, 85}, 15}, {4, {240, 152}, 0, true}, {4, {97, 42}},   {4, {330, 39}},
     {4, {943, 124}}, {5, {149, 58}},     {5, {705, 156}},
 };
-inline constexpr Vec2 kRubbishFall{0, 500};
 inline constexpr Vec2 kBrokenParts[] = {{598, 81}, {431, 72}};
 
 inline constexpr Vec2 kLooseStick{270, 142};
@@ -56,7 +44,6 @@ inline constexpr Vec2 kProbes[] = {
 inline constexpr EraseStyle kDustErase{
     .probes = kProbes, .needed = 31, .stampOffset = Roller::kWheelOffset};
 
-inline constexpr Vec2 kSidePanel{1024, 304};
 inline const ItemListStyle kTops{
     .thumbnails = "V1_Slide_Top_Thumb_{}.png",
     .count = 7,

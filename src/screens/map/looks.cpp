@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "dog/dog.h"
+#include "levels/spring/pony.h"
 #include "screens/map/progress.h"
 
 namespace quorvamel {
@@ -33,7 +34,6 @@ constexpr Placement kDogHouseParts[] = {
     {.at = {5487, 684}, .z = 1, .scale = kDogHouseScale, .anchor = {0.5f, 1}},
 };
 
-constexpr Vec2 kSpringRideTrimmings[] = {{189, 126}, {133, 129}, {421, 370}};
 constexpr int kPoolToys = 10;
 
 int pictureVariant(int level) {
@@ -67,30 +67,14 @@ void addHouse(Node& street) {
 void addSlide(Node& street) {
     constexpr double kScale = 0.5782;
     const int top = std::max(decor.SliderTop, 1);  // 0 until one is chosen
-    street.addSprite("V1_Slide_Slider.png", {.at = {2149, 579}, .scale = kScale});
+    street.addSprite("V1_Slide_Slider.png", {.at = {2149, 579}, .scale = kScale})
+        .addSprite("V1_Slide_Slider_SetStick.png", {.at = {193, 189}});  // the ladder's mended rung
     street.addSprite(fmt::format("V1_Slide_UseTop_{}.png", top),
                      {.at = {2109, 721}, .scale = kScale});
 }
 
-Action rocking(float wide, float narrow) {
-    const auto rock = [](float degrees) {
-        return sequence(backOut(rotateBy(0.8, -degrees)), backIn(rotateBy(0.8, degrees)));
-    };
-    return loop(rock(wide), rock(-narrow));
-}
-
 void addSpringRide(Node& street) {
-    Sprite& spring = street.addSprite(fmt::format("V1_Spring_RideSpring_{}.png", decor.SpringInt),
-                                      {.at = {2468, 249}, .scale = 0.5526, .anchor = {0.6f, 0.2f}});
-    Sprite& rider =
-        spring.addSprite("V1_Spring_Ride.png", {.at = {77, 222}, .anchor = {0.35f, 0.2f}});
-    rider.addSprite("V1_Spring_RideHandle_Use.png", {.at = {211, 360}});
-    rider.addSprite("V1_Spring_RideHandle_Top.png", {.at = {251, 360}});
-    for (int number = 1; const Vec2 at : kSpringRideTrimmings) {
-        rider.addSprite(fmt::format("V1_Spring_TapItm_{}_2.png", number++), {.at = at});
-    }
-    spring.run(rocking(3, 2));
-    rider.run(rocking(8, 5));
+    Pony(street, decor.SpringInt, {2468, 249}, 0.5526).rock();
 }
 
 void addCar(Node& street) {

@@ -3,6 +3,8 @@
 
 #include "app/globals.h"
 #include "desktop/size_flag.h"
+#include "playtest/bench.h"
+#include "playtest/monkey.h"
 #include "playtest/play_through.h"
 #include "playtest/script.h"
 
@@ -63,6 +65,17 @@ void addPlayMode(CLI::App& command) {
     mode.add_flag("--straight", flags->straight, "Skip the menus before and after one level");
 }
 
+void addMonkeyMode(CLI::App& command) {
+    const auto flags = std::make_shared<MonkeyFlags>();
+    CLI::App& mode =
+        addMode(command, "monkey", "Interrupt the player with random input",
+                [flags](const SessionOptions& options) { return runMonkey(*flags, options); });
+    mode.add_option("--events", flags->events, "How many gestures, keys and callbacks")
+        ->type_name("N")
+        ->required();
+    mode.add_option("--level", flags->level, "Only this level")->check(CLI::Range(1, kLevelCount));
+}
+
 void addScriptMode(CLI::App& command) {
     const auto file = std::make_shared<std::string>();
     const Run run = [file](const SessionOptions& options) {
@@ -83,6 +96,8 @@ int main(int argc, char** argv) try {
     using namespace quorvamel::playtest;
     CLI::App command("Runs Quorvamel on a virtual clock, without a window");
     addPlayMode(command);
+    addMonkeyMode(command);
+    addMode(command, "bench", "Measure frames, scene changes and memory", runBench);
     addScriptMode(command);
     command.require_subcommand(0, 1);
     CLI11_PARSE(command, argc, argv);

@@ -63,7 +63,6 @@ const Step* Player::dueStep() {
 }
 
 void Player::take(const Step& step) {
-    if (beforeStep) beforeStep(step.name);
     const std::string name = fmt::format("{}-{}", sceneName(), step.name);
     if (std::exchange(step_, name) != name) ++stepNumber_;
     // What calls for the step is often still sliding in.
@@ -174,6 +173,11 @@ bool Player::pickUp(const Seen& thing) {
 }
 
 void Player::choose(const std::string& thumbnail) {
+    if (tryToChoose(thumbnail)) return;
+    throw Stuck(fmt::format("stuck in {}: {} cannot be chosen", sceneName(), thumbnail));
+}
+
+bool Player::tryToChoose(const std::string& thumbnail) {
     for (int attempt = 0; attempt < 60; ++attempt) {
         wait(0.2);
         const std::optional<Seen> seen = find(thumbnail);
@@ -182,10 +186,10 @@ void Player::choose(const std::string& thumbnail) {
         } else if (const std::optional<Seen> still = settled(*seen)) {
             const std::size_t before = now();
             tap(still->center());
-            if (heard(kTapSound, before)) return;
+            if (heard(kTapSound, before)) return true;
         }
     }
-    throw Stuck(fmt::format("stuck in {}: {} cannot be chosen", sceneName(), thumbnail));
+    return false;
 }
 
 void Player::scrollTowards(const std::string& thumbnail) {

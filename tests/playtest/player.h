@@ -41,8 +41,8 @@ public:
 
     /// The level to open on the map.
     int wantedLevel = 1;
-    /// Told the name of each step that the player is about to take.
-    std::function<void(const std::string&)> beforeStep;
+    /// The scene and the step that the player has last turned to.
+    const std::string& lastStep() const { return step_; }
 
     // Senses.
     std::vector<Seen> look(const std::string& pattern) const;
@@ -72,6 +72,8 @@ public:
     /// Scrolls a list to a thumbnail, such as "V1_Slide_Top_Thumb_6", and taps it, again and
     /// again until the tap is heard. Throws Stuck.
     void choose(const std::string& thumbnail);
+    /// The same, but it answers whether it worked.
+    bool tryToChoose(const std::string& thumbnail);
 
     /// Tells the camera that the step in hand is half done.
     void halfDone() { photograph("2-half"); }

@@ -34,6 +34,7 @@ void Session::launch() {
     requireAssetFolder(settings.assetFolder);
     settings.tracer = [this](std::string_view kind, std::string_view what) {
         trace_.push_back({time(), std::string(kind), std::string(what)});
+        if (options_.listener) options_.listener(kind, what);
     };
     game_.emplace(makeBackends(), std::move(settings), host_, analytics_);
     host_.reportLoadedAds();
@@ -46,6 +47,8 @@ Backends Session::makeBackends() {
         backends.renderer = sdl::makeRenderer(GameApp::windowSettings(),
                                               {.size = options_.size, .offscreen = true});
     }
+    if (options_.wrapRenderer)
+        backends.renderer = options_.wrapRenderer(std::move(backends.renderer));
     return backends;
 }
 
@@ -56,7 +59,8 @@ void Session::passFrames(long frames) {
 
 void Session::frame() {
     passFrames(1);
-    game_->engine().step(kFrame);
+    const Callback step = [this] { game_->engine().step(kFrame); };
+    aroundFrame ? aroundFrame(step) : step();
 }
 
 void Session::wait(double seconds) {

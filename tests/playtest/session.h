@@ -18,6 +18,9 @@ struct SessionOptions {
     std::filesystem::path data;  ///< empty: a fresh temporary store
     bool pixels = false;         ///< really draw, off screen
     HostAnswers host;
+    Tracer listener;  ///< hears each line of the trace at once
+    /// May put another renderer in front of the session's own.
+    std::function<std::unique_ptr<Renderer>(std::unique_ptr<Renderer>)> wrapRenderer;
 };
 
 /// One thing that happened. Kinds: scene, music, sound, store, host, event, message, url.
@@ -76,6 +79,9 @@ public:
 
     /// What the host answers from now on.
     HostAnswers& host() { return host_.answers; }
+
+    /// If set, runs in place of each frame and is given that frame to run.
+    std::function<void(const Callback& frame)> aroundFrame;
 
 private:
     void launch();

@@ -177,8 +177,7 @@ Step tapping(std::string name, std::string thing) {
 Step choosing(std::string name, std::string thumbnail) {
     const std::string list = thumbnail.substr(0, thumbnail.rfind('_')) + R"(_\d+)";
     const auto act = [thumbnail = std::move(thumbnail)](Player& player) {
-        player.choose(thumbnail);
-        player.wait(1);
+        if (player.tryToChoose(thumbnail)) player.wait(1);
     };
     return Step{std::move(name), seeing(list), act}
         .whileSeeing("Side_Panel")

@@ -5,6 +5,7 @@
 #include "app/screen.h"
 #include "bridge/ad_sponsor.h"
 #include "bridge/promo_ads.h"
+#include "levels/common/motions.h"
 
 namespace quorvamel {
 
@@ -25,7 +26,7 @@ LoadingScreen::LoadingScreen() {
 
 void LoadingScreen::addPictures() {
     addSprite("lodingscreen.png", {.at = onVisibleArea(kDesignCenter)});
-    addSprite("MS_Title.png", {.at = onVisibleArea({568, 460})}).run(throb(0.9, 1, 0.4));
+    addSprite("MS_Title.png", {.at = onVisibleArea({568, 460})}).run(pulse({.seconds = 0.4}));
     addSprite("Loading_Img_1.png", {.at = onVisibleArea({568, 120})})
         .run(forever(animate(0.2, {"Loading_Ads_Img_1.png", "Loading_Ads_Img_2.png",
                                    "Loading_Ads_Img_3.png", "Loading_Ads_Img_4.png"})));

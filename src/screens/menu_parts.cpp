@@ -5,6 +5,7 @@
 #include "bridge/ad_sponsor.h"
 #include "bridge/analytics.h"
 #include "bridge/promo_ads.h"
+#include "levels/common/motions.h"
 
 namespace quorvamel {
 
@@ -12,12 +13,8 @@ Action dip(double secondsEachWay, double rest) {
     return sequence(scaleTo(secondsEachWay, 0.9 * rest), scaleTo(secondsEachWay, rest));
 }
 
-Action throb(double first, double second, double secondsEachWay) {
-    return loop(scaleTo(secondsEachWay, first), scaleTo(secondsEachWay, second));
-}
-
 MoreGamesButton::MoreGamesButton() : Sprite("more_games_button.png") {
-    run(throb(0.8, 0.7));
+    run(pulse({0.8, 0.7}));
 }
 
 MoreGamesButton& MoreGamesButton::addTo(Node& screen, Vec2 designPoint) {
@@ -32,7 +29,7 @@ void MoreGamesButton::offerPress(Vec2 point) const {
 
 SponsorButton::SponsorButton(std::string_view clickEvent)
     : Sprite("YoutubeButton.png"), clickEvent_(clickEvent) {
-    run(throb(0.6, 0.5));
+    run(pulse({0.6, 0.5}));
 }
 
 SponsorButton& SponsorButton::addTo(Node& screen, Vec2 designPoint, std::string_view clickEvent) {
@@ -50,7 +47,7 @@ bool SponsorButton::offerPress(Vec2 point) const {
 
 void addIconAd(Node& screen, int z) {
     Sprite& frame = screen.addSprite("AD_icon.png", {.at = {70000, 70}, .z = z});
-    frame.run(throb(1, 0.9));
+    frame.run(pulse({1, 0.9}));
     if (PromoAds::isIconADLoaded()) {
         frame.position = {91, 70};
         PromoAds::showIconAd(91, 75, 100, 100);

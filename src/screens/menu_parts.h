@@ -9,8 +9,6 @@ inline constexpr std::string_view kButtonSound = "BtnSound_2.mp3";
 
 /// A pressed button shrinks to nine tenths of its rest scale and comes back.
 Action dip(double secondsEachWay, double rest = 1);
-/// Goes to one scale and then to the other, without end.
-Action throb(double first, double second, double secondsEachWay = 0.5);
 
 /// The corner button that opens the more-games page.
 class MoreGamesButton : public Sprite {

@@ -1,6 +1,7 @@
 #include "screens/map/bush.h"
 
 #include "app/globals.h"
+#include "levels/common/node_state.h"
 #include "screens/map/progress.h"
 
 namespace quorvamel {
@@ -58,7 +59,8 @@ void addFlowers(Node& street) {
 
 void addShears(Node& street) {
     Sprite& shears =
-        street.addSprite("V11_TreeCutTool_1.png", {.at = kShearsRest, .z = 10, .scale = kScale});
+        street.addSprite("V11_TreeCutTool_1.png",
+                         {.at = kShearsRest, .z = 10, .scale = kScale, .opacity = kDormant});
     Particles& leaves = shears.addParticles(
         "V11_LeafPartical.plist", {.at = {51, 139}, .z = 30, .scale = kScale, .globalZ = 1});
     const auto snipTo = [&leaves](Vec2 point) {

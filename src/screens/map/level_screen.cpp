@@ -7,6 +7,7 @@
 #include "app/screen.h"
 #include "bridge/native_bridge.h"
 #include "bridge/promo_ads.h"
+#include "levels/common/node_state.h"
 #include "screens/map/progress.h"
 
 namespace quorvamel {
@@ -78,7 +79,7 @@ TouchClaim LevelScreen::onTouchBegan(const Touch& touch) {
     moreGames_->offerPress(touch.location);
     if (ratePopup_) {
         pressRatePopup(touch.location);
-    } else if (home_->isHitBy(touch.location)) {
+    } else if (isLive(*home_) && home_->isHitBy(touch.location)) {
         goHome();
     } else if (resetPopup_) {
         pressResetPopup(touch.location);
@@ -97,6 +98,7 @@ void LevelScreen::goHome() {
     audio().playEffect(kButtonSound);
     lockInput(2);
     street_->touchEnabled = false;
+    home_->opacity = kDormant;
     home_->run(sequence(dip(0.3), [] { goTo(SceneId::Title); }));
 }
 

@@ -51,7 +51,8 @@ protected:
 
 TEST_F(QuitPopup, HoldsTheLevelUntilNoAndCanBeOpenedAgain) {
     const int taps = session.count("sound", "Tap Button.mp3");
-    tap("V1_Slide_SpiderTool");
+    // The brush's head shows above the Yes button.
+    session.tap(player.find("V1_Slide_SpiderTool").value().box.at({0.1f, 0.9f}));
     tap("Moregames");
     EXPECT_TRUE(isPaused());
     EXPECT_EQ(session.count("sound", "Tap Button.mp3"), taps);

@@ -106,6 +106,13 @@ const std::vector<Step>& stepsOf(const std::string& scene) {
     return walkthroughs()[scene];
 }
 
+Step holding(std::string name, std::string tool, std::function<void(Player&)> work) {
+    const auto act = [tool, work = std::move(work)](Player& player) {
+        if (pickUp(player, tool)) work(player);
+    };
+    return {std::move(name), seeing(std::move(tool)), act};
+}
+
 Step wiping(std::string name, std::string tool, std::string stains, Vec2 tip) {
     const auto act = [tool, stains, tip](Player& player) {
         if (!pickUp(player, tool)) return;

@@ -34,6 +34,8 @@ const std::vector<Step>& stepsOf(const std::string& scene);
 
 // The usual steps. `tip` leads from the finger to the held thing's working end.
 
+/// Picks a tool up and does some work of its own with it. Due while the tool is in view.
+Step holding(std::string name, std::string tool, std::function<void(Player&)> work);
 /// Rubs each stain until it is gone. Due while tool and stains are in view.
 Step wiping(std::string name, std::string tool, std::string stains, Vec2 tip = {});
 /// Goes over wherever the dirt's picture has paint until the chime. Due while the tool is in view.

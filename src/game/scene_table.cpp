@@ -19,9 +19,11 @@
 // Level 7
 // Level 8
 // Level 9
+#include "levels/pool/pool.h"
 // Level 10
 // Level 11
 // Level 12
+#include "levels/garden/bush.h"
 
 namespace quorvamel {
 namespace {
@@ -50,9 +52,11 @@ const std::map<int, SceneFactory> kLevels{
     // Bathroom
     // Kitchen
     // Swimming pool
+    {9, V3_SwimmingPoolClean::createScene},
     // Dog house
     // Dog dress-up
     // Garden bush
+    {12, V11_TreeCutView::createScene},
 };
 
 template <class Id>

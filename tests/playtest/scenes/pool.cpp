@@ -1,0 +1,80 @@
+#include "playtest/walkthrough.h"
+
+namespace quorvamel::playtest {
+namespace {
+
+const std::string kTiles = R"(V3_Pop_Tile_\d(_1)?)";
+
+void fishLeaves(Player& player) {
+    int tried = 0;
+    for (const Seen& leaf : player.look(R"(V3_Net_Dust_\d)")) {
+        if (!leaf.on.empty()) continue;
+        for (int move = 0; move < 200 && player.findAgain(leaf); ++move)
+            player.wiggle(leaf.center() + Vec2{75, 120});
+        if (++tried == 6) player.halfDone();
+    }
+}
+
+void fillPool(Player& player) {
+    const Vec2 whale = player.find("V3_BG")->box.center() + Vec2{0, -90};
+    const std::size_t start = player.now();
+    for (int move = 0; move < 200 && !player.heard(kChime, start); ++move) {
+        player.wiggle(whale);
+        if (move == 30) player.halfDone();
+    }
+}
+
+const Walkthrough kPool(
+    "V3_SwimmingPoolClean",
+    {
+        carrying("rubbish", R"(V3_DustbinItm_\d)", kArrow).whileSeeing("Dustbin"),
+        holding("net", "V3_MoveTool_Net_1", fishLeaves),
+        tappingHinted("cap", "V3_PoolCap"),
+        scrubbing("mop", "V3_MoveTool_Mop", "V3_Water_Dirt", {-50, -80}),
+        wiping("spiders", "V2_ToolSpider", R"(V3_Spider_\d)", {-75, 70}),
+        wiping("towel", "V1_Spring_Towel_1", R"(V3_TowelDirt_\d)"),
+        tappingHinted("speaker", "V3_Speaker_2_1"),
+        tappingHinted("crack", "V3_Tile_Crack"),
+        holding("refill", "V3_MoveTool_WaterPipe", fillPool),
+        choosing("toy", "V3_Thumb_Toys_1"),
+        pressingNext(),
+    });
+
+void strikeRingedTile(Player& player) {
+    const std::optional<Seen> ring = player.find("round_Indicator");
+    if (!ring) return;
+    player.moveTo(ring->center() + Vec2{150, -50});
+    player.wait(1.6);
+    player.halfDone();
+    player.wait(2.2);
+}
+
+/// The tile that waits to the right of the bed.
+std::optional<Seen> looseTile(Player& player) {
+    for (const Seen& tile : player.look(kTiles)) {
+        if (tile.box.x > view().windowSize().width / 2 + 100) return tile;
+    }
+    return std::nullopt;
+}
+
+void layTile(Player& player) {
+    if (!player.pickUp(*looseTile(player))) return;
+    const std::vector<Seen> tiles = player.look(kTiles);
+    const Seen slot = std::ranges::min(tiles, {}, &Seen::opacity);
+    player.halfDone();
+    player.moveTo(slot.center());
+}
+
+const Walkthrough kCloseUp(
+    "V3_SwimmingPoolSubView",
+    {
+        holding("hammer", "V3_MoveTool_Hummer", strikeRingedTile),
+        scrubbing("scraper", "V3_MoveTool_TileBroken", "V3_Pop_TileCrack", {-45, -60}),
+        scrubbing("glue", R"(V3_MoveTool_Glue_\d)", "V3_Pop_UseGlow", {-225, -35}),
+        {"tiles", [](Player& player) { return looseTile(player).has_value(); }, layTile},
+        choosing("design", "V3_Thumb_Tiles_3"),
+        pressingNext(),
+    });
+
+}  // namespace
+}  // namespace quorvamel::playtest

@@ -48,7 +48,7 @@ public:
 
     Sprite& sprite;
 
-private:
+protected:
     Level& level_;
     DustbinStyle style_;
 };

@@ -9,11 +9,13 @@
 #include "screens/map/level_screen.h"
 #include "screens/quit_popup.h"
 // Level 1
+#include "levels/house/house.h"
 // Level 2
 #include "levels/slide/slide.h"
 // Level 3
 #include "levels/spring/spring_ride.h"
 // Level 4
+#include "levels/car/car.h"
 // Level 5
 // Level 6
 // Level 7
@@ -42,11 +44,13 @@ const std::map<SceneId, SceneFactory> kScenes{
 
 const std::map<int, SceneFactory> kLevels{
     // House front
+    {1, V9_HouseCleanView::createScene},
     // Slide
     {2, V1_SliderClean::createScene},
     // Spring ride
     {3, V1_SpringRideClean::createScene},
     // Car
+    {4, V8_CarView::createScene},
     // Bedroom
     // Toy room
     // Bathroom

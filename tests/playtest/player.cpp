@@ -192,6 +192,16 @@ bool Player::tryToChoose(const std::string& thumbnail) {
     return false;
 }
 
+bool Player::openCategory(const std::string& icon) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::optional<Seen> plain = find(icon);
+        if (!plain) break;
+        tap(plain->center());
+        wait(2.1);
+    }
+    return sees(icon + "_1");
+}
+
 void Player::scrollTowards(const std::string& thumbnail) {
     std::vector<Seen> shown = look(thumbnail.substr(0, thumbnail.rfind('_')) + R"(_\d+)");
     std::erase_if(shown, [](const Seen& seen) { return !seen.on.empty(); });

@@ -72,6 +72,8 @@ public:
     /// Scrolls a list to a thumbnail, such as "V1_Slide_Top_Thumb_6", and taps it, again and
     /// again until the tap is heard. Throws Stuck.
     void choose(const std::string& thumbnail);
+    /// Taps a category's icon until it takes its chosen look, and says whether it has.
+    bool openCategory(const std::string& icon);
     /// The same, but it answers whether it worked.
     bool tryToChoose(const std::string& thumbnail);
 

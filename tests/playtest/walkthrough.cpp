@@ -191,6 +191,19 @@ Step choosing(std::string name, std::string thumbnail) {
         .unlessSeeing("NextBtn");
 }
 
+Step choosingInEveryCategory(std::string name, std::string icons, std::string thumbnails,
+                             int item) {
+    const auto act = [icons, thumbnails = std::move(thumbnails), item](Player& player) {
+        for (int category = 1; category <= 4; ++category) {
+            if (!player.openCategory(fmt::format("{}_{}", icons, category))) return;
+            player.choose(fmt::format("{}_{}_{}", thumbnails, category, item));
+            player.wait(1.1);
+            if (category == 2) player.halfDone();
+        }
+    };
+    return Step{std::move(name), seeing(icons + "_.*"), act}.unlessSeeing("NextBtn");
+}
+
 Step pressingNext() {
     return tapping("next", "NextBtn");
 }

@@ -51,6 +51,9 @@ Step tappingHinted(std::string name, std::string thing);
 Step tapping(std::string name, std::string thing);
 /// Chooses a thumbnail from its list. Due while the list is in view and no Next button is.
 Step choosing(std::string name, std::string thumbnail);
+/// Opens each of four categories and chooses this item. The pictures' names are given up to the
+/// category's number. Due while the icons are in view and no Next button is.
+Step choosingInEveryCategory(std::string name, std::string icons, std::string thumbnails, int item);
 Step pressingNext();
 
 }  // namespace quorvamel::playtest

@@ -60,6 +60,10 @@ int randomInt(int lowest, int highest) {
     return std::uniform_int_distribution(lowest, highest)(randomEngine());
 }
 
+float randomReal(float lowest, float limit) {
+    return std::uniform_real_distribution(lowest, limit)(randomEngine());
+}
+
 void trace(std::string_view kind, std::string_view what) {
     if (instance && instance->tracer) instance->tracer(kind, what);
 }

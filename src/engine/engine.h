@@ -96,6 +96,8 @@ inline View& view() {
 
 /// A uniform integer, both ends included.
 int randomInt(int lowest, int highest);
+/// A uniform real number, without the upper end.
+float randomReal(float lowest, float limit);
 
 /// Tells the tracer, if there is one.
 void trace(std::string_view kind, std::string_view what);

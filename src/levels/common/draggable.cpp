@@ -119,15 +119,17 @@ Tool::Tool(Level& level, const ToolStyle& style, Callback step, Node* parent)
 
 void Tool::enter(const Entry& entry, Callback then) {
     sprite.opacity = kDormant;
+    sprite.visible = true;
     sprite.run(sequence(
         slideIn(home, entry), [this] { wake(); }, std::move(then)));
 }
 
-// It ends unseen because 1000 units from where it was used is still on screen on a wide window.
+// It ends unseen because 1000 units from where it was used is still on screen on a wide window,
+// and hidden because its parts do not fade with it.
 void Tool::leave(const Exit& exit, Callback then, int opacity) {
     drop();
     sprite.opacity = opacity;
-    sprite.run(sequence(slideOut(exit), fadeTo(0, kGone), std::move(then)));
+    sprite.run(sequence(slideOut(exit), fadeTo(0, kGone), hide(), std::move(then)));
 }
 
 void Tool::leanWhileHeld(float degrees) {

@@ -178,7 +178,8 @@ void Player::choose(const std::string& thumbnail) {
 }
 
 bool Player::tryToChoose(const std::string& thumbnail) {
-    for (int attempt = 0; attempt < 60; ++attempt) {
+    const std::string scene = sceneName();
+    for (int attempt = 0; attempt < 60 && sceneName() == scene; ++attempt) {
         wait(0.2);
         const std::optional<Seen> seen = find(thumbnail);
         if (!seen || seen->inView.height < 0.6f * seen->box.height) {
@@ -204,7 +205,8 @@ bool Player::openCategory(const std::string& icon) {
 
 void Player::scrollTowards(const std::string& thumbnail) {
     std::vector<Seen> shown = look(thumbnail.substr(0, thumbnail.rfind('_')) + R"(_\d+)");
-    std::erase_if(shown, [](const Seen& seen) { return !seen.on.empty(); });
+    // What has been applied may look just like its thumbnail.
+    std::erase_if(shown, [](const Seen& seen) { return !seen.inList; });
     if (shown.empty()) return;
     const Seen& middle = shown[shown.size() / 2];
     press(middle.center());

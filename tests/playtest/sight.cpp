@@ -17,6 +17,10 @@ std::string stem(const Sprite& sprite) {
     return sprite.picture().substr(0, sprite.picture().rfind('.'));
 }
 
+bool isListEntry(const Node& node) {
+    return node.parent() && dynamic_cast<const ScrollView*>(node.parent()->parent());
+}
+
 void gather(const Node& node, const Transform& parentToWorld, Rect clip, const std::string& pattern,
             std::vector<Seen>& seen) {
     if (!node.visible) return;
@@ -28,7 +32,7 @@ void gather(const Node& node, const Transform& parentToWorld, Rect clip, const s
         matches(stem(*sprite), pattern)) {
         const auto* carrier = dynamic_cast<const Sprite*>(node.parent());
         seen.push_back({sprite, stem(*sprite), carrier ? stem(*carrier) : "", box,
-                        box.overlap(clip), node.opacity});
+                        box.overlap(clip), node.opacity, isListEntry(node)});
     }
     if (clip.empty()) return;
     for (const auto& child : node.children()) gather(*child, world, clip, pattern, seen);

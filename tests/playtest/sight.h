@@ -16,6 +16,7 @@ struct Seen {
     Rect box;
     Rect inView;  ///< what the window and scroll lists leave of the box
     int opacity;
+    bool inList;  ///< an entry of a scroll list
 
     Vec2 center() const { return inView.center(); }
 };

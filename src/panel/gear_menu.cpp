@@ -96,6 +96,10 @@ void GearMenu::switchSound() {
     GameApp::setMusicStatus(on);
     GameApp::setSoundStatus(on);
     if (on) TapSound();
+    showSoundSetting();
+}
+
+void GearMenu::showSoundSetting() {
     music_.setPicture(musicPicture());
 }
 

@@ -25,6 +25,8 @@ public:
     void setVisible(bool visible);
     /// Switches music and effects together.
     void switchSound();
+    /// Makes the sound switch show the setting in force.
+    void showSoundSetting();
 
 private:
     bool isOpen() const;

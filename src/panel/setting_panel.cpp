@@ -63,6 +63,11 @@ void SettingPanel::CoinAdd() {
         std::to_string(NativeBridge::getInstance()->GetUserDefaultInt(keys::kTotalGems)));
 }
 
+void SettingPanel::catchUp() {
+    CoinAdd();
+    menu_.showSoundSetting();
+}
+
 void SettingPanel::play_vocal() {
     audio().stopEffect(lastVoice_);
     lastVoice_ = audio().playEffect(drawPraise());

@@ -28,6 +28,8 @@ public:
     /// Both show the stored coin total on the counter.
     void CoinAdd();
     void CoinMinuse() { CoinAdd(); }
+    /// Shows what became of the coins and the sound switch while another scene covered this one.
+    void catchUp();
 
     /// The owner hears of every item that a video unlocks. It must live as long as the panel.
     void offerVideoLocks(VideoLockOwner& owner) { videoLocks_ = &owner; }

@@ -195,8 +195,7 @@ void V3_SwimmingPoolClean::returnFromCloseUp() {
     burst(crack_.position);
     praise();
     economy.WhichPanelItmVideo = kInfo.panelNumber;
-    // The close-up has paid and spent coins on a counter of its own.
-    panel().CoinAdd();
+    panel().catchUp();
     pipe_.enter();
 }
 

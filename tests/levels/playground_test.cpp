@@ -1,47 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "app/globals.h"
 #include "app/keys.h"
 #include "app/navigation.h"
-#include "playtest/walkthrough.h"
+#include "levels/level_fixture.h"
 
 // The slide and the spring ride. At the default window size a design point is a screen point.
 namespace quorvamel::playtest {
 namespace {
 
-class Playground : public testing::Test {
-protected:
-    void playUntil(int level, const std::string& step) {
-        session.goToLevel(level);
-        player.playUntilStep(step);
-        session.wait(1);
-    }
-
-    /// Whether a press on this point takes or taps anything.
-    bool answers(Vec2 point) {
-        const std::size_t before = player.now();
-        player.tap(point);
-        session.wait(0.7);
-        return player.heard("Tap Button.mp3", before);
-    }
-
-    void drag(Vec2 from, Vec2 to) {
-        player.press(from);
-        player.moveTo(to);
-        player.letGo();
-    }
-
-    /// Whether the scene shows this picture, in view or not.
-    bool shows(const std::string& picture) {
-        return std::ranges::any_of(session.scene().inDrawingOrder(), [&](const Node* node) {
-            const auto* sprite = dynamic_cast<const Sprite*>(node);
-            return sprite && sprite->isShown() && sprite->picture() == picture + ".png";
-        });
-    }
-
-    Session session;
-    Player player{session};
-};
+using Playground = LevelTest;
 
 struct Choice {
     int level;

@@ -18,8 +18,7 @@ Sprite& FloorToggles::addToggle(Floor floor, Vec2 at) {
 }
 
 std::string FloorToggles::picture(Floor floor) const {
-    return numbered(floor == floor_ ? "{}_{}_1.png" : "{}_{}.png", style_.art,
-                    floor == Floor::Upper ? 1 : 2);
+    return numbered(floor == floor_ ? style_.chosenArt : style_.art, floor == Floor::Upper ? 1 : 2);
 }
 
 void FloorToggles::show() {

@@ -5,16 +5,24 @@
 namespace quorvamel::house {
 
 struct FloorTogglesStyle {
-    std::string_view art;  ///< the start of the pictures' names
+    // "{}" stands for the toggle's number.
+    std::string_view art;
+    std::string_view chosenArt;
     Vec2 upper;
     Vec2 lower;
     Vec2 hint;
 };
 
-inline constexpr FloorTogglesStyle kWallToggles{
-    .art = "V9_WallSelected", .upper = {955, 438}, .lower = {1008, 222}, .hint = {1075, 193}};
-inline constexpr FloorTogglesStyle kRoofToggles{
-    .art = "V9_TarisSelected", .upper = {980, 555}, .lower = {1009, 330}, .hint = {1072, 302}};
+inline constexpr FloorTogglesStyle kWallToggles{.art = "V9_WallSelected_{}.png",
+                                                .chosenArt = "V9_WallSelected_{}_1.png",
+                                                .upper = {955, 438},
+                                                .lower = {1008, 222},
+                                                .hint = {1075, 193}};
+inline constexpr FloorTogglesStyle kRoofToggles{.art = "V9_TarisSelected_{}.png",
+                                                .chosenArt = "V9_TarisSelected_{}_1.png",
+                                                .upper = {980, 555},
+                                                .lower = {1009, 330},
+                                                .hint = {1072, 302}};
 
 /// Two signs beside the house that choose the floor on which a category works. They start hidden,
 /// with the upper floor chosen, and answer presses even while hidden.

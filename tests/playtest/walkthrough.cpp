@@ -196,7 +196,7 @@ Step choosingInEveryCategory(std::string name, std::string icons, std::string th
     const auto act = [icons, thumbnails = std::move(thumbnails), item](Player& player) {
         for (int category = 1; category <= 4; ++category) {
             if (!player.openCategory(fmt::format("{}_{}", icons, category))) return;
-            player.choose(fmt::format("{}_{}_{}", thumbnails, category, item));
+            if (!player.tryToChoose(fmt::format("{}_{}_{}", thumbnails, category, item))) return;
             player.wait(1.1);
             if (category == 2) player.halfDone();
         }

@@ -20,6 +20,7 @@
 // Level 6
 // Level 7
 // Level 8
+#include "levels/kitchen/hub.h"
 // Level 9
 #include "levels/pool/pool.h"
 // Level 10
@@ -40,6 +41,7 @@ const std::map<SceneId, SceneFactory> kScenes{
     {SceneId::Loading, LoadingScreen::createScene},
     // The bathroom's hub
     // The kitchen's hub
+    {SceneId::KitchenHub, V6_KitchenCleanLvlScreen::createScene},
 };
 
 const std::map<int, SceneFactory> kLevels{
@@ -55,6 +57,7 @@ const std::map<int, SceneFactory> kLevels{
     // Toy room
     // Bathroom
     // Kitchen
+    {8, V6_KitchenCleanLvlScreen::createScene},
     // Swimming pool
     {9, V3_SwimmingPoolClean::createScene},
     // Dog house

@@ -95,7 +95,11 @@ Dish smallThing(int art, Vec2 at, const Foam& foam, Vec2 inSink, DishPlace place
 
 Dish mug(Vec2 at, Vec2 inSink, Vec2 place) {
     return smallThing(5, at, kMugFoam, inSink,
-                      {.zone = kRightSpot.zone, .at = place, .hint = kRightSpot.hint, .scale = 0.5, .mirrored = true});
+                      {.zone = kRightSpot.zone,
+                       .at = place,
+                       .hint = kRightSpot.hint,
+                       .scale = 0.5,
+                       .mirrored = true});
 }
 
 Dish tiltedMug() {

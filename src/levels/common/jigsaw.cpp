@@ -20,12 +20,13 @@ DragStyle pieceStyle(float maxY) {
 Jigsaw::Jigsaw(Level& level, Sprite& crack, const JigsawStyle& style, Callback step)
     : popup(level),
       board(popup.layer.addSprite(style.board, {.at = kDesignCenter})),
+      tray(popup.layer.addLayer()),
       level_(level),
       crack_(crack),
       style_(style),
       ghost_(popup.layer.addSprite(numbered(style.pieces, 1), {.visible = false})),
-      thumbnails_(
-          addSprites(popup.layer, style.thumbnails, style.tray, {.scale = 1.1, .visible = false})),
+      thumbnails_(addSprites(tray, style.thumbnails, style.tray,
+                             {.scale = style.thumbnailScale, .visible = false})),
       pieces_(level, pieceStyle(style.maxY), std::move(step)) {
     ghost_.tint = kGrey;
     ghost_.run(pulse({.first = 0.95, .seconds = 0.3}));
@@ -55,8 +56,9 @@ void Jigsaw::offer(Callback tapped) {
     level_.tapHint.showAt(style_.hint);
     level_.onPress(crack_, [this, tapped = std::move(tapped)] {
         level_.tapHint.hide();
-        level_.lockInput(2);
-        crack_.run(sequence(scaleTo(0.2, 0.9), scaleTo(0.2, 1), tapped));
+        level_.lockInput(style_.pace.pressLock);
+        const Pulse& dip = style_.pace.crackDip;
+        crack_.run(sequence(scaleTo(dip.seconds, dip.first), scaleTo(dip.seconds, 1), tapped));
     });
 }
 
@@ -65,12 +67,16 @@ void Jigsaw::open(Callback solved, Callback closed) {
     closed_ = std::move(closed);
     isOpen_ = true;
     level_.panel().HideSettingPanel();
-    popup.open([this] { layOutTray(); });
+    popup.open([this] {
+        opened();
+        layOutTray();
+    });
 }
 
 void Jigsaw::layOutTray() {
     for (int number = 0; Sprite * thumbnail : thumbnails_) {
-        const Action appear = sequence(delay(0.5 + 0.2 * ++number), show(), scaleTo(0.2, 1));
+        const Action appear =
+            sequence(delay(style_.pace.trayWait + 0.2 * ++number), show(), scaleTo(0.2, 1));
         thumbnail->run(thumbnail == thumbnails_.back()
                            ? sequence(appear, [this] { pieces_.wake(); })
                            : appear);
@@ -101,6 +107,10 @@ void Jigsaw::countPiece(Vec2 target) {
 void Jigsaw::close() {
     for (Draggable& piece : pieces_) piece.sprite.visible = false;
     solved_();
+    tray.run(sequence(delay(style_.pace.closeWait), [this] { leave(); }));
+}
+
+void Jigsaw::leave() {
     popup.close([this] {
         level_.panel().ShowSettingPanel();
         isOpen_ = false;

@@ -5,6 +5,13 @@
 
 namespace quorvamel {
 
+struct JigsawPace {
+    double pressLock = 2;
+    Pulse crackDip{.seconds = 0.2};  ///< played once
+    double trayWait = 0.5;           ///< from the opening until the thumbnails begin to appear
+    double closeWait = 0;            ///< from the last piece until the close-up begins to close
+};
+
 struct JigsawStyle {
     Vec2 hint;  ///< where the tapping hand shows the crack
     std::string_view board;
@@ -14,6 +21,8 @@ struct JigsawStyle {
     std::span<const Vec2> tray;  ///< where each thumbnail lies
     std::span<const Vec2> targets;
     float maxY = 640;
+    double thumbnailScale = 1.1;  ///< as each appears
+    JigsawPace pace;
 };
 
 /// A crack that opens a close-up, in which pieces are dragged from a tray to where they belong.
@@ -34,6 +43,10 @@ public:
 
     Popup popup;
     Sprite& board;
+    Layer& tray;  ///< carries the thumbnails
+
+    /// The close-up has grown to its full size.
+    Signal<> opened;
 
 private:
     void addPieces();
@@ -41,6 +54,7 @@ private:
     void layOutTray();
     void countPiece(Vec2 target);
     void close();
+    void leave();
 
     Level& level_;
     Sprite& crack_;

@@ -19,6 +19,7 @@
 // Level 5
 // Level 6
 // Level 7
+#include "levels/bathroom/hub.h"
 // Level 8
 #include "levels/kitchen/hub.h"
 // Level 9
@@ -40,6 +41,7 @@ const std::map<SceneId, SceneFactory> kScenes{
     {SceneId::Map, LevelScreen::createScene},
     {SceneId::Loading, LoadingScreen::createScene},
     // The bathroom's hub
+    {SceneId::BathroomHub, V7_SelectionScreen::createScene},
     // The kitchen's hub
     {SceneId::KitchenHub, V6_KitchenCleanLvlScreen::createScene},
 };
@@ -56,6 +58,7 @@ const std::map<int, SceneFactory> kLevels{
     // Bedroom
     // Toy room
     // Bathroom
+    {7, V7_SelectionScreen::createScene},
     // Kitchen
     {8, V6_KitchenCleanLvlScreen::createScene},
     // Swimming pool

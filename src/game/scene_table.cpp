@@ -17,7 +17,9 @@
 // Level 4
 #include "levels/car/car.h"
 // Level 5
+#include "levels/bedroom/bedroom.h"
 // Level 6
+#include "levels/toyroom/toy_room.h"
 // Level 7
 #include "levels/bathroom/hub.h"
 // Level 8
@@ -56,7 +58,9 @@ const std::map<int, SceneFactory> kLevels{
     // Car
     {4, V8_CarView::createScene},
     // Bedroom
+    {5, BedroomNew::createScene},
     // Toy room
+    {6, V5_ToyRoomClean::createScene},
     // Bathroom
     {7, V7_SelectionScreen::createScene},
     // Kitchen

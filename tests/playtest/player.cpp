@@ -181,8 +181,9 @@ bool Player::tryToChoose(const std::string& thumbnail) {
     const std::string scene = sceneName();
     for (int attempt = 0; attempt < 60 && sceneName() == scene; ++attempt) {
         wait(0.2);
-        const std::optional<Seen> seen = find(thumbnail);
-        if (!seen || seen->inView.height < 0.6f * seen->box.height) {
+        const std::vector<Seen> alike = look(thumbnail);
+        const auto seen = std::ranges::find(alike, true, &Seen::inList);
+        if (seen == alike.end() || seen->inView.height < 0.6f * seen->box.height) {
             scrollTowards(thumbnail);
         } else if (const std::optional<Seen> still = settled(*seen)) {
             const std::size_t before = now();

@@ -33,7 +33,7 @@ V5_ToyRoomClean::V5_ToyRoomClean()
       stainWipe_(*this, towel_, stains_, kStainWipe),
       brush_(*this, kBrush, [this] { ToyMethodMove_3(); }),
       brushWipe_(*this, brush_, {&brushDirt_}, kStainWipe),
-      vacuum_(*this, kVacuum, Facing::Right, kVacuumContact, [this] { vacuumCarpet(); }),
+      vacuum_(*this, kVacuum, Facing::Right, kVacuumContact, [this] { ToyMethodMove_4(); }),
       carpetErase_(*this, vacuum_, kCarpetErase, [this] { carpetErase_.takeOver({&carpetDirt_}); }),
       bigBrush_(*this, kBigBrush, kBigBrushGrip, kBigBrushDust, [this] { sweepFloor(); }),
       floorErase_(*this, bigBrush_, kFloorErase, [this] { VisitMask(); }) {
@@ -88,7 +88,7 @@ void V5_ToyRoomClean::raiseTable() {
     }));
 }
 
-void V5_ToyRoomClean::vacuumCarpet() {
+void V5_ToyRoomClean::ToyMethodMove_4() {
     carpetErase_.stamp();
     if (vacuum_.dust.blowOver(floorDirt_)) return;
     carpetErase_.countProbes();

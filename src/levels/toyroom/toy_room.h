@@ -23,7 +23,7 @@ private:
     void ToyMethodMove_3();
     void offerTable();
     void raiseTable();
-    void vacuumCarpet();
+    void ToyMethodMove_4();
     void VisitMask();
     void sweepFloor();
     void finishErase(Tool& tool, const Node& dirt, Callback then);

@@ -8,25 +8,15 @@ const std::string kStains = R"(V4_TowelDust_\d)";
 const std::string kNet = "V3_MoveTool_Net_1";
 constexpr Vec2 kHoop{-20, 70};
 
-bool takeUp(Player& player, const std::string& pattern) {
-    const std::optional<Seen> thing = player.find(pattern);
-    return thing && player.pickUp(*thing);
-}
-
 /// The stick leans towards the nearer wall, and the child holds it accordingly.
-Step sweepingWebs() {
-    Step step = wiping("webs", "V2_ToolSpider", kWebs);
-    step.act = [](Player& player) {
-        if (!takeUp(player, "V2_ToolSpider")) return;
-        for (const Seen& web : player.look(kWebs)) {
-            const float side = web.center().x < view().windowSize().width / 2 ? -1 : 1;
-            for (int move = 0; move < 200 && player.findAgain(web); ++move) {
-                player.wiggle(web.center() - Vec2{75 * side, 70});
-                if (move == 30) player.halfDone();
-            }
+void sweepWebs(Player& player) {
+    for (const Seen& web : player.look(kWebs)) {
+        const float side = web.center().x < view().windowSize().width / 2 ? -1 : 1;
+        for (int move = 0; move < 200 && player.findAgain(web); ++move) {
+            player.wiggle(web.center() - Vec2{75 * side, 70});
+            if (move == 30) player.halfDone();
         }
-    };
-    return step;
+    }
 }
 
 /// The fallen vase, and the picture for as long as it hangs askew and so takes up a square.
@@ -54,19 +44,15 @@ std::optional<Seen> fishInTank(const Player& player) {
 }
 
 /// Chases the fish until an arrow shows where the net is to go.
-Step netting(std::string name) {
-    const auto act = [](Player& player) {
-        if (!takeUp(player, kNet)) return;
-        for (int move = 0; move < 300 && !player.sees(kArrow); ++move) {
-            if (const std::optional<Seen> fish = fishInTank(player))
-                player.wiggle(fish->center() - kHoop);
-        }
-        player.halfDone();
-        for (int move = 0; move < 60 && player.sees(kArrow); ++move)
-            player.wiggle(player.find(kArrow)->center() - kHoop);
-        player.wait(2);
-    };
-    return {std::move(name), [](Player& player) { return player.sees(kNet); }, act};
+void useNet(Player& player) {
+    for (int move = 0; move < 300 && !player.sees(kArrow); ++move) {
+        if (const std::optional<Seen> fish = fishInTank(player))
+            player.wiggle(fish->center() - kHoop);
+    }
+    player.halfDone();
+    for (int move = 0; move < 60 && player.sees(kArrow); ++move)
+        player.wiggle(player.find(kArrow)->center() - kHoop);
+    player.wait(2);
 }
 
 /// From the middle of the board to where each plug, and the socket of its colour, are painted.
@@ -91,26 +77,11 @@ Step joiningWires() {
     return {"wires", [loose](Player& player) { return player.sees(loose); }, act};
 }
 
-/// The small fish box of the room holds the same pictures, so only those on the panel count.
-Step decorating() {
-    Step step = tapping("ornament", "Side_Panel");
-    step.act = [](Player& player) {
-        player.wait(1.5);
-        const std::optional<Seen> panel = player.find("Side_Panel");
-        for (const Seen& ornament : player.look("V4_PopDecoThumb_[123]")) {
-            if (!panel || !panel->box.contains(ornament.center())) continue;
-            player.tap(ornament.center());
-            player.wait(1.2);
-        }
-    };
-    return step;
-}
-
 const Walkthrough kBedroom(
     "BedroomNew", {
                       carrying("toys", R"(V4_ToyThumb_\d)", kArrow),
                       carrying("trash", R"(V4_DustbinItm_\d)", kArrow).whileSeeing("Dustbin"),
-                      sweepingWebs(),
+                      holding("webs", "V2_ToolSpider", sweepWebs).whileSeeing(kWebs),
                       wiping("brush", "V2_Tool_Brush", R"(V4_BrushDirt_\d)", {0, 50}),
                       wiping("towel", "V1_Spring_Towel_1", kStains, {0, 50}),
                       settingRight().unlessSeeing(kStains),
@@ -118,7 +89,7 @@ const Walkthrough kBedroom(
                                "V4_ArrangeItm_Move_$1|V4_ArrangeItm_Flower_Use")
                           .unlessSeeing(kStains),
                       tappingHinted("open-fish-box", "V4_Small_FishBox_1"),
-                      netting("fish-out").whileSeeing("V4_Pop_Dirt_2"),
+                      holding("fish-out", kNet, useNet).whileSeeing("V4_Pop_Dirt_2"),
                       scrubbing("spray", "V4_UseSpray_1", "V4_Pop_Dirt_2", {-50, 130})
                           .whileSeeing("V4_Pop_Dirt_2"),
                       scrubbing("foam", "V1_Spring_Towel_1", "V4_Pop_SprayBubbles")
@@ -127,8 +98,8 @@ const Walkthrough kBedroom(
                           .whileSeeing("V4_Pop_Dirt_1"),
                       tappingHinted("switch", "V4_Pop_Switch_1"),
                       joiningWires(),
-                      netting("fish-back"),
-                      decorating().unlessSeeing("NextBtn"),
+                      holding("fish-back", kNet, useNet),
+                      choosing("ornament", "V4_PopDecoThumb_2"),
                       scrubbing("carpet", "V2_Tool_VaccumCleaner", "V4_CarpetDirt", {-130, -130}),
                       scrubbing("floor", R"(V4_UseTool_BigBrush_\d)", "V4_floorDirt", {0, -150}),
                       pressingNext(),

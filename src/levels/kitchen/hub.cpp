@@ -103,7 +103,7 @@ void V6_KitchenCleanLvlScreen::open(const Area& area) {
 }
 
 void V6_KitchenCleanLvlScreen::comeBackFrom(RoomId room) {
-    panel().CoinAdd();
+    panel().catchUp();
     HintStart();
     if (room == RoomId::Fridge) shutFridge();
     if (isFloorsTurn()) sprite(RoomId::Floor).run(tintTo(1, kWhite));

@@ -36,4 +36,8 @@ void openQuitPopup(Node& parent) {
     parent.add(std::move(popup), {.z = 100});
 }
 
+bool isAboutToQuit() {
+    return !input().enabled || flow.open_check != 0;
+}
+
 }  // namespace quorvamel

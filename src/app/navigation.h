@@ -26,5 +26,7 @@ void goTo(SceneId id);
 void goToLevel(int level);
 /// Logs the level's exit event and, unless it is up already, pauses the game under the quit popup.
 void openQuitPopup(Node& parent);
+/// True from the press on a level's home button until the quit popup is answered.
+bool isAboutToQuit();
 
 }  // namespace quorvamel

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/keys.h"
+#include "app/navigation.h"
 #include "levels/kitchen/desk.h"
 #include "levels/kitchen/floor.h"
 #include "levels/kitchen/fridge.h"
@@ -28,11 +29,6 @@ std::string cleanPicture(RoomId room) {
 
 bool isFloorsTurn() {
     return isDone(RoomId::Desk) && isDone(RoomId::Fridge);
-}
-
-// From the press on the home button until the quit popup is answered.
-bool isAboutToQuit() {
-    return !input().enabled || flow.open_check != 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "levels/pool/pool.h"
 
 #include "app/keys.h"
+#include "app/navigation.h"
 #include "app/screen.h"
 #include "levels/pool/pool_layout.h"
 #include "levels/pool/tile_close_up.h"
@@ -181,7 +182,7 @@ void V3_SwimmingPoolClean::zoomInOnCrack() {
 // The close-up waits while the home button is being answered: it would cover the quit popup, and
 // with it the only way to end the pause.
 void V3_SwimmingPoolClean::pushCloseUp() {
-    if (!input().enabled || flow.open_check) return zoomInOnCrack();
+    if (isAboutToQuit()) return zoomInOnCrack();
     director().pushScene(V3_SwimmingPoolSubView::createScene());
     runLocked(sequence(delay(0.1), [this] { returnFromCloseUp(); }));
 }

@@ -19,10 +19,10 @@ void sweepWebs(Player& player) {
     }
 }
 
-/// The fallen vase, and the picture for as long as it hangs askew and so takes up a square.
+/// The fallen vase, and the picture for as long as it hangs askew and so looks much wider.
 std::optional<Seen> crookedThing(const Player& player) {
     for (const Seen& thing : player.look("V4_TapItem_[12]")) {
-        const bool askew = std::abs(thing.box.width - thing.box.height) < 2;
+        const bool askew = thing.box.width > 110;
         if (thing.picture == "V4_TapItem_1" || askew) return thing;
     }
     return std::nullopt;

@@ -27,6 +27,11 @@ std::optional<Seen> wantedPlace(const Player& player) {
     return place && place->inView.width > 0.7f * place->box.width ? place : std::nullopt;
 }
 
+/// Rooms 7 and 8 of the doll's house lie beneath rooms 5 and 6, not after them.
+int alongStreet(int level) {
+    return level == 7 || level == 8 ? level - 2 : level;
+}
+
 /// The numbers on the plates tell which way to go: 1 for along the street, -1 for back.
 float wayToWantedPlace(const Player& player) {
     const float middle = view().windowSize().width / 2;
@@ -36,8 +41,9 @@ float wayToWantedPlace(const Player& player) {
     const std::optional<Seen> plate = player.find(kAnyPlate);
     if (!plate) return 1;
     const int number = std::stoi(substitute(plate->picture, R"(LS_NamePlate_(\d+))", "$1"));
-    if (number == player.wantedLevel) return plate->center().x > middle ? 1 : -1;
-    return number < player.wantedLevel ? 1 : -1;
+    const int ahead = alongStreet(player.wantedLevel) - alongStreet(number);
+    if (ahead == 0) return plate->center().x > middle ? 1 : -1;
+    return ahead > 0 ? 1 : -1;
 }
 
 void swipeStreet(Player& player) {

@@ -61,7 +61,7 @@ void Monkey::act() {
     };
     static constexpr Habit kHabits[] = {
         {100, &Monkey::tap},        {80, &Monkey::drag},          {30, &Monkey::scribble},
-        {40, &Monkey::pressOrLift}, {40, &Monkey::pause},         {1, &Monkey::goHome},
+        {40, &Monkey::pressOrLift}, {40, &Monkey::pause},         {3, &Monkey::goHome},
         {4, &Monkey::pressBack},    {4, &Monkey::leaveAndReturn}, {24, &Monkey::callNative},
         {4, &Monkey::changeHost},
     };
@@ -103,9 +103,12 @@ void Monkey::pause() {
     session_.wait(between(1, 45) * Session::kFrame);
 }
 
-// Mostly it stays in the level, or the late steps would hardly ever be reached.
+// Leaving throws the scene's work away, and the late steps would hardly ever be reached if it
+// happened without limit.
 void Monkey::goHome() {
+    if (exitsLeft_ == 0) return;
     session_.release();
+    const std::string scene = player_.sceneName();
     for (const char* button :
          {"SettingItem1", "SettingItem2", between(0, 7) ? "No_Button" : "Yes_Button"}) {
         const auto seen = player_.find(button);
@@ -113,6 +116,7 @@ void Monkey::goHome() {
         session_.tap(seen->center());
         session_.wait(0.65);
     }
+    if (player_.sceneName() != scene) --exitsLeft_;
 }
 
 void Monkey::pressBack() {
@@ -153,11 +157,16 @@ Vec2 Monkey::anywhere() {
     return view().windowSize().at({share(random_), share(random_)});
 }
 
-// Mostly at something in the scene; the ways out of it are left to goHome() and to chance.
+// Mostly at something in the scene; the ways out of it are left to goHome().
 Vec2 Monkey::somewhere() {
-    const std::vector<Seen> things = player_.look("(?!SettingItem[12]|Yes_Button).*");
-    if (things.empty() || between(0, 3) == 0) return anywhere();
-    return things[between(0, static_cast<int>(things.size()) - 1)].center();
+    const std::vector<Seen> things = player_.look(".*");
+    const Vec2 point = things.empty() || between(0, 3) == 0
+                           ? anywhere()
+                           : things[between(0, static_cast<int>(things.size()) - 1)].center();
+    const auto leadsOut = [point](const Seen& thing) {
+        return matches(thing.picture, "SettingItem2|Yes_Button") && thing.box.contains(point);
+    };
+    return std::ranges::any_of(things, leadsOut) ? somewhere() : point;
 }
 
 bool runMonkey(const MonkeyFlags& flags, const SessionOptions& options) {
@@ -170,16 +179,19 @@ bool runMonkey(const MonkeyFlags& flags, const SessionOptions& options) {
         Session session(round);
         if (round.seed % 5 < 2) setCoins(400);
         Player player(session);
-        const Monkey monkey(player, round.seed);
+        std::optional<Monkey> monkey;
         try {
+            // A monkey in the menus mostly ends up in some other level.
+            if (round.seed % 7 != 0) player.reachLevel(level);
+            monkey.emplace(player, round.seed);
             player.reachLevel(level);
             player.finishLevel();
         } catch (const Stuck& stuck) {
             throw Stuck(fmt::format("--seed {} --level {}: {}", round.seed, level, stuck.what()));
         }
         if (!hadAllAssets(session)) return false;
-        events += monkey.events();
-        interrupted.insert(monkey.interrupted().begin(), monkey.interrupted().end());
+        events += monkey->events();
+        interrupted.insert(monkey->interrupted().begin(), monkey->interrupted().end());
     }
     fmt::print("{} events in {} finished levels, from {} different steps\n", events, rounds,
                interrupted.size());

@@ -46,6 +46,7 @@ private:
     Session& session_;
     std::mt19937 random_;
     int framesToBurst_;
+    int exitsLeft_ = 2;
     bool bursting_ = false;
     std::size_t traceRead_ = 0;
     long events_ = 0;

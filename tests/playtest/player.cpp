@@ -111,6 +111,12 @@ bool Player::heard(std::string_view sound, std::size_t since) const {
         [&](const auto& line) { return line.kind == "sound" && line.what == sound; });
 }
 
+bool Player::heardInThisScene(std::string_view sound) const {
+    const auto& trace = session_.trace();
+    const auto start = std::ranges::find(trace.rbegin(), trace.rend(), "scene", &TraceLine::kind);
+    return heard(sound, static_cast<std::size_t>(trace.rend() - start));
+}
+
 std::optional<Seen> Player::settled(const Seen& seen) {
     std::optional<Seen> last = findAgain(seen);
     for (int glance = 0; last && glance < 30; ++glance) {

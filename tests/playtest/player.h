@@ -54,6 +54,7 @@ public:
     /// A moment to listen from.
     std::size_t now() const;
     bool heard(std::string_view sound, std::size_t since) const;
+    bool heardInThisScene(std::string_view sound) const;
 
     // The finger.
     void wait(double seconds) { session_.wait(seconds); }

@@ -185,9 +185,13 @@ void Level::goToNextLevel() {
 
 Label& addCounterLabel(SettingPanel& panel, int number, Color color) {
     Node& counter = panel.coinCounter();
-    return counter.emplace<Label>(
-        {.at = counter.size.center() + Vec2{10, 2}}, std::to_string(number),
-        TextStyle{.font = "BRITANIC.TTF", .size = 25, .color = color, .shadow = Vec2{2, -2}});
+    return counter.emplace<Label>({.at = counter.size.center() + Vec2{10, 2}},
+                                  std::to_string(number),
+                                  TextStyle{.font = "BRITANIC.TTF",
+                                            .size = 25,
+                                            .color = color,
+                                            .outline = 1,
+                                            .shadow = Vec2{2, -2}});
 }
 
 Sprite& addRays(Node& parent, Vec2 at, Scale scale) {

@@ -6,9 +6,15 @@ namespace {
 const std::string kShower = "V7_TubTool_3";
 const std::string kTubGrime = "V7_TubeShowerDirt";
 
-/// A room's menu opens by itself when the room is done.
+/// A room's menu opens by itself with the fanfare, but it can be closed again.
 Step goingHome() {
-    return tapping("home", "SettingItem2");
+    const auto act = [](Player& player) {
+        const auto button =
+            player.find(player.sees("SettingItem2") ? "SettingItem2" : "SettingItem1");
+        if (button) player.tap(button->center());
+    };
+    return {"home", [](Player& player) { return player.heardInThisScene("LvlFinishSFX_1.mp3"); },
+            act};
 }
 
 Step pullingChain() {

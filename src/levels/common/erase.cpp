@@ -50,8 +50,9 @@ void Erase::stamp() {
         level_.toLocal(level_.touch().previous) - level_.toLocal(level_.touch().location);
     const float length = back.length();
     if (length <= kShortestStroke) return;
+    const Vec2 finger = tool_.sprite.parent()->toLocal(level_.touch().location);
     const Vec2 start =
-        (style_.stampsFromFinger ? tool_.finger() : tool_.previousFinger()) + style_.stampOffset;
+        (style_.stampsFromFinger ? finger : tool_.previousFinger()) + style_.stampOffset;
     std::vector<Vec2> centers(static_cast<std::size_t>(length));
     for (std::size_t i = 0; i < centers.size(); ++i) {
         centers[i] = start + back * (static_cast<float>(i) / length);

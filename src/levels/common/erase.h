@@ -11,7 +11,8 @@ struct EraseStyle {
     int needed = 0;
     Vec2 stampOffset;  ///< from the finger
     Scale stampScale;
-    bool stampsFromFinger = false;  ///< back from where the finger is, not from where it was
+    /// Back from where the finger is, even above the tool's reach, not from where it was.
+    bool stampsFromFinger = false;
 };
 
 /// Dirt that a tool rubs away where it passes. One object serves one step; its mask lies at z 2

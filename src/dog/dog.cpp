@@ -6,10 +6,6 @@ namespace {
 constexpr Vec2 kLookAhead{114, 111};
 constexpr Vec2 kGlances[] = {{106, 107}, {123, 107}, {114, 100}, {120, 122}, {103, 118}};
 
-std::string itemPicture(int category, int item) {
-    return fmt::format("V10_DogItem_{}_{}.png", category, item);
-}
-
 Action breathing(float rest) {
     return loop(scaleTo(1, {rest + 0.02, rest - 0.02}), scaleTo(1, rest));
 }
@@ -66,6 +62,10 @@ void Dog::addFace() {
 void Dog::addItem(Node& carrier, int category, const Placement& placement) {
     worn_.at(category) =
         &carrier.addSprite(itemPicture(category, kUsualOutfit.at(category)), placement);
+}
+
+std::string Dog::itemPicture(int category, int item) {
+    return fmt::format("V10_DogItem_{}_{}.png", category, item);
 }
 
 void Dog::wear(int category, int item) {

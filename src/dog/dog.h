@@ -18,6 +18,7 @@ public:
     explicit Dog(float restScale);
     static Dog& addTo(Node& parent, Vec2 at, float restScale = 1);
 
+    static std::string itemPicture(int category, int item);
     Sprite& wornItem(int category) const { return *worn_.at(category); }
     void wear(int category, int item);
 

@@ -27,7 +27,9 @@
 // Level 9
 #include "levels/pool/pool.h"
 // Level 10
+#include "levels/doghouse/inside.h"
 // Level 11
+#include "levels/dogdressup/dress_up.h"
 // Level 12
 #include "levels/garden/bush.h"
 
@@ -68,7 +70,9 @@ const std::map<int, SceneFactory> kLevels{
     // Swimming pool
     {9, V3_SwimmingPoolClean::createScene},
     // Dog house
+    {10, V2_DogInnerView::createScene},
     // Dog dress-up
+    {11, V10_DogDressupView::createScene},
     // Garden bush
     {12, V11_TreeCutView::createScene},
 };

@@ -1,7 +1,6 @@
 #include "desktop/launch_options.h"
 
 #include <charconv>
-#include <stdexcept>
 
 namespace quorvamel {
 namespace {
@@ -33,13 +32,6 @@ std::optional<Size> parseWindowSize(std::string_view text) {
 fs::path defaultAssetFolder() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
-}
-
-void requireAssetFolder(const fs::path& folder) {
-    std::error_code ignored;
-    if (fs::directory_iterator(folder, ignored) == fs::directory_iterator()) {
-        throw std::runtime_error("no assets in " + folder.string());
-    }
 }
 
 }  // namespace quorvamel

@@ -12,7 +12,5 @@ std::optional<Size> parseWindowSize(std::string_view text);
 
 /// The folder "assets" beside the running program.
 std::filesystem::path defaultAssetFolder();
-/// Throws std::runtime_error, with a message for the user, unless the folder holds files.
-void requireAssetFolder(const std::filesystem::path& folder);
 
 }  // namespace quorvamel

@@ -37,10 +37,8 @@ void play(const Options& options) {
     requireAssetFolder(options.assets);
     DesktopHost host([] { return sdl::confirm("Quit the game?", "Quit", "Keep playing"); });
     LoggedAnalytics analytics;
-    Backends backends{sdl::makeRenderer(GameApp::windowSettings(), options.display),
-                      sdl::makeMixer(), sdl::makePlatform()};
-    Game game(std::move(backends), {options.assets, dataFolder(options), std::random_device()()},
-              host, analytics);
+    Game game(sdl::makeBackends(GameApp::windowSettings(), options.display),
+              {options.assets, dataFolder(options), std::random_device()()}, host, analytics);
     host.reportLoadedAds();
     sdl::runFrameLoop(game.engine(), game.application());
 }

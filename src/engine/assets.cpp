@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/log.h"
 
@@ -65,6 +66,14 @@ void Assets::releasePictures() {
 
 void Assets::reportUnusable(std::string_view name) {
     if (unusable_.emplace(name).second) logWarning(fmt::format("{} is missing or damaged", name));
+}
+
+void requireAssetFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    if (std::filesystem::directory_iterator(folder, ignored) ==
+        std::filesystem::directory_iterator()) {
+        throw std::runtime_error("no assets in " + folder.string());
+    }
 }
 
 }  // namespace engine

@@ -59,4 +59,7 @@ private:
     std::set<std::string> unusable_;
 };
 
+/// Throws std::runtime_error, with a message for the user, unless the folder holds files.
+void requireAssetFolder(const std::filesystem::path& folder);
+
 }  // namespace engine

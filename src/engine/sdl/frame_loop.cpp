@@ -56,16 +56,19 @@ void handle(const SDL_Event& event, Engine& engine, Application& application) {
 
 }  // namespace
 
+void runFrame(Engine& engine, Application& application, double seconds) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event, engine, application);
+    engine.step(seconds);
+    if (!engine.animating) return;
+    engine.draw();
+    engine.backends.renderer->present();
+}
+
 void runFrameLoop(Engine& engine, Application& application) {
     auto last = Clock::now();
     while (!engine.director.hasEnded()) {
         const auto now = Clock::now();
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event, engine, application);
-        engine.step(Seconds(now - std::exchange(last, now)).count());
-        if (engine.animating) {
-            engine.draw();
-            engine.backends.renderer->present();
-        }
+        runFrame(engine, application, Seconds(now - std::exchange(last, now)).count());
         // A little short of the interval, so that a 60 Hz display sets the pace and not the sleep.
         std::this_thread::sleep_until(now + Seconds(engine.frameInterval * 0.97));
     }

@@ -30,9 +30,13 @@ std::unique_ptr<Renderer> makeRenderer(const WindowSettings& settings,
 /// A silent one where there is no audio device.
 std::unique_ptr<Mixer> makeMixer();
 std::unique_ptr<Platform> makePlatform();
+/// All three. Throws DisplayError.
+Backends makeBackends(const WindowSettings& settings, const DisplayOptions& options);
 
-/// Runs frames until the director ends or the window is closed. Mouse and touch are the finger,
+/// Takes in the window's events, then steps and shows one frame. Mouse and touch are the finger,
 /// Escape is the back key, and minimising is going to the background.
+void runFrame(Engine& engine, Application& application, double seconds);
+/// Runs frames until the director ends or the window is closed.
 void runFrameLoop(Engine& engine, Application& application);
 
 /// A native question with two answers.

@@ -32,6 +32,10 @@ std::unique_ptr<Platform> makePlatform() {
     return std::make_unique<SdlPlatform>();
 }
 
+Backends makeBackends(const WindowSettings& settings, const DisplayOptions& options) {
+    return {makeRenderer(settings, options), makeMixer(), makePlatform()};
+}
+
 bool confirm(const std::string& question, const std::string& yes, const std::string& no) {
     const std::array<SDL_MessageBoxButtonData, 2> buttons{{
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},

@@ -1,0 +1,104 @@
+#include "jni/game_runtime.h"
+
+#include <atomic>
+
+#include "engine/sdl/sdl_backends.h"
+#include "game/game.h"
+#include "jni/java.h"
+#include "jni/jni_host.h"
+
+namespace quorvamel {
+namespace {
+
+struct Runtime {
+    Runtime(JNIEnv& env, Size window, EngineSettings settings)
+        : host(env),
+          game(sdl::makeBackends(GameApp::windowSettings(), {.size = window}), std::move(settings),
+               host, analytics) {}
+
+    JniHost host;
+    LoggedAnalytics analytics;
+    Game game;
+};
+
+// Not a smart pointer: a JVM may exit on any thread, and only the frame thread can close the
+// window.
+std::atomic<Runtime*> runtime = nullptr;
+
+Game& game() {
+    return runtime.load()->game;
+}
+
+void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint height) try {
+    if (runtime) return game().initApp();
+    if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
+    EngineSettings settings{java::toText(*env, assets), java::toText(*env, data),
+                            std::random_device()()};
+    requireAssetFolder(settings.assetFolder);
+    runtime = new Runtime(*env, {static_cast<float>(width), static_cast<float>(height)},
+                          std::move(settings));
+} catch (const std::runtime_error& error) {
+    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
+}
+
+jboolean frame(JNIEnv*, jobject, jdouble seconds) {
+    if (!runtime) return JNI_FALSE;
+    sdl::runFrame(game().engine(), game().application(), seconds > 0 ? seconds : 0);
+    if (director().hasEnded()) delete runtime.exchange(nullptr);
+    return runtime != nullptr;
+}
+
+// What is meant for a game that has ended must not reach the next.
+void post(Callback work) {
+    if (runtime) postToFrameThread(std::move(work));
+}
+
+void press(JNIEnv*, jobject, jfloat x, jfloat y) {
+    post([=] { input().press(view().toDesign({x, y})); });
+}
+
+void move(JNIEnv*, jobject, jfloat x, jfloat y) {
+    post([=] { input().move(view().toDesign({x, y})); });
+}
+
+void release(JNIEnv*, jobject) {
+    post([] { input().release(); });
+}
+
+void back(JNIEnv*, jobject) {
+    post([] { input().releaseKey(Key::Back); });
+}
+
+void background(JNIEnv*, jobject) {
+    post([] {
+        input().release();
+        game().application().onBackground();
+    });
+}
+
+void foreground(JNIEnv*, jobject) {
+    post([] { game().application().onForeground(); });
+}
+
+void quit(JNIEnv*, jobject) {
+    post([] { director().end(); });
+}
+
+}  // namespace
+
+void bindGameRuntime(JNIEnv& env) {
+    java::bind(env, "GameRuntime",
+               {
+                   {"launch", "(Ljava/lang/String;Ljava/lang/String;II)V", launch},
+                   {"frame", "(D)Z", frame},
+                   {"press", "(FF)V", press},
+                   {"move", "(FF)V", move},
+                   {"release", "()V", release},
+                   {"back", "()V", back},
+                   {"background", "()V", background},
+                   {"foreground", "()V", foreground},
+                   {"quit", "()V", quit},
+               });
+}
+
+}  // namespace quorvamel

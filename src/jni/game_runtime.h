@@ -1,0 +1,27 @@
+#pragma once
+
+#include <jni.h>
+
+namespace quorvamel {
+
+/// Binds the natives through which a Java program runs the game:
+///
+///     final class GameRuntime {
+///         // Opens the window and launches the game, or throws IllegalStateException. The calling
+///         // thread becomes the frame thread. A second call only runs the app-init hook again.
+///         static native void launch(String assets, String data, int width, int height);
+///         // One frame, on the frame thread. False once the game has ended and closed its window.
+///         static native boolean frame(double seconds);
+///
+///         // From any thread. Points are pixels from the window's top left.
+///         static native void press(float x, float y);
+///         static native void move(float x, float y);
+///         static native void release();
+///         static native void back();
+///         static native void background();
+///         static native void foreground();
+///         static native void quit();
+///     }
+void bindGameRuntime(JNIEnv& env);
+
+}  // namespace quorvamel

@@ -1,0 +1,24 @@
+package org.quorvamel;
+
+import static org.quorvamel.Checks.expect;
+import static org.quorvamel.Checks.play;
+
+/** The library as it ships, from launch to its end. Arguments: library, asset folder. */
+final class LaunchTest {
+    public static void main(String[] arguments) {
+        Checks.launch(arguments[0], arguments[1]);
+        play(10);
+
+        GameRuntime.launch(arguments[1], "", 568, 320);  // the activity was re-created
+        play(1);
+        GameRuntime.quit();
+        expect(false, GameRuntime.frame(0.1));
+
+        try {
+            GameRuntime.launch("/no/such/folder", "", 568, 320);
+            throw new AssertionError("launched without assets");
+        } catch (IllegalStateException refusal) {
+            expect("no assets in /no/such/folder", refusal.getMessage());
+        }
+    }
+}

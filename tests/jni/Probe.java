@@ -1,0 +1,18 @@
+package org.quorvamel;
+
+/** Reaches into a build of the game's library that has probe.cpp added. Frame thread only. */
+final class Probe {
+    /** Binds the other natives of this class. */
+    static native void bind();
+
+    /** Replaces the running scene with an empty one and installs a reward listener. */
+    static native void takeOver();
+    static native void makeEveryRequest();
+    /** Network, icon ad, interstitial and banner height as the game understands them. */
+    static native String askEveryQuestion();
+    static native boolean isAnswered(String owner, String method);
+    static native String stored(String key);
+    static native float effectsVolume();
+    static native String rewardNews();
+    static native void endCoolDownNow();
+}

@@ -1,0 +1,7 @@
+package org.quorvamel;
+
+final class PromoRewardedAd {
+    static native void PromoOnRewardADLoaded();
+    static native void PromoOnRewardAdFailedToLoad();
+    static native void PromoOnUserEarnedReward();
+}

@@ -1,0 +1,88 @@
+// The inside of the game, for the Java tests: see Probe.java.
+#include "app/globals.h"
+#include "bridge/ad_sponsor.h"
+#include "bridge/native_bridge.h"
+#include "bridge/promo_ads.h"
+#include "jni/java.h"
+
+namespace quorvamel {
+namespace {
+
+struct RecordingListener final : RewardAdListener {
+    void onRewardAdLoaded() override { heard += "loaded "; }
+    void onRewardAdFailedToLoad() override { heard += "failed "; }
+    void onUserEarnedReward() override { heard += "earned "; }
+
+    std::string heard;
+} listener;
+
+void makeEveryRequest(JNIEnv*, jobject) {
+    NativeBridge::getInstance()->ExitGame();
+    AdSponsor::RateGame();
+    AdSponsor::AppOpenMethod();
+    AdSponsor::showVideoSponsorAds();
+    PromoAds::ShowOverlayAD();
+    PromoAds::showMoreApps();
+    PromoAds::showRewardAds();
+    PromoAds::showInterstitialAds();
+    PromoAds::showBannerAdsTop();
+    PromoAds::hideBannerAds();
+    PromoAds::showRectangleBanner(rectangleBannerPostion::QuitPopup);
+    PromoAds::hideRectangleBanner();
+    PromoAds::showIconAd(91, 75, 100, 100);
+    PromoAds::hideIconAd();
+}
+
+jstring askEveryQuestion(JNIEnv* env, jobject) {
+    const bool network = NativeBridge::getInstance()->isNetworkConnected();
+    const bool icon = PromoAds::isIconADLoaded();
+    const bool interstitial = PromoAds::isInterstitalADLoaded();
+    return env->NewStringUTF(
+        fmt::format("{} {} {} {}", network, icon, interstitial, PromoAds::getBannerHeight())
+            .c_str());
+}
+
+jboolean isAnswered(JNIEnv* env, jobject, jstring owner, jstring name) {
+    return !askHostForText(java::toText(*env, owner).c_str(), java::toText(*env, name).c_str())
+                .empty();
+}
+
+jstring stored(JNIEnv* env, jobject, jstring key) {
+    return env->NewStringUTF(store().getString(java::toText(*env, key)).c_str());
+}
+
+jfloat effectsVolume(JNIEnv*, jobject) {
+    return audio().effectsVolume();
+}
+
+jstring rewardNews(JNIEnv* env, jobject) {
+    return env->NewStringUTF(listener.heard.c_str());
+}
+
+void endCoolDownNow(JNIEnv*, jobject) {
+    banner.nextAdmobTime = 1;
+}
+
+// A scene that asks nothing of the host, so that the tests hear only what they cause.
+void takeOver(JNIEnv*, jobject) {
+    director().replaceAllScenes(makeScene<Layer>("Probe"));
+    PromoAds::setRewardListener(&listener);
+}
+
+}  // namespace
+}  // namespace quorvamel
+
+extern "C" JNIEXPORT void JNICALL Java_org_quorvamel_Probe_bind(JNIEnv* env, jclass) {
+    using namespace quorvamel;
+    java::bind(*env, "Probe",
+               {
+                   {"takeOver", "()V", takeOver},
+                   {"makeEveryRequest", "()V", makeEveryRequest},
+                   {"askEveryQuestion", "()Ljava/lang/String;", askEveryQuestion},
+                   {"isAnswered", "(Ljava/lang/String;Ljava/lang/String;)Z", isAnswered},
+                   {"stored", "(Ljava/lang/String;)Ljava/lang/String;", stored},
+                   {"effectsVolume", "()F", effectsVolume},
+                   {"rewardNews", "()Ljava/lang/String;", rewardNews},
+                   {"endCoolDownNow", "()V", endCoolDownNow},
+               });
+}

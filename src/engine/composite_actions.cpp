@@ -18,8 +18,9 @@ public:
     bool play(const Action& action, double time) {
         if (playback_.isStopped()) return false;
         if (!stepper_) stepper_ = action.start(playback_);
-        const bool over = time - start_ >= action.duration() - kTimeSlack;
-        stepper_(over ? action.duration() : std::max(0.0, time - start_));
+        const double elapsed = std::max(0.0, time - start_);
+        const bool over = elapsed >= action.duration() - kTimeSlack;
+        stepper_(over ? action.duration() : elapsed);
         if (!over) return false;
         stepper_ = nullptr;
         start_ += action.duration();
@@ -88,7 +89,7 @@ Action spawnOf(std::vector<Action> parts) {
                     for (std::size_t i = 0; i < parts.size() && !playback.isStopped(); ++i) {
                         // The longest parts follow an ease past their end and back.
                         const double end = parts[i].duration();
-                        const bool over = end < duration && time >= end - kTimeSlack;
+                        const bool over = end < duration && std::max(0.0, time) >= end - kTimeSlack;
                         if (steppers[i]) steppers[i](over ? end : time);
                         if (over) steppers[i] = nullptr;
                     }

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -39,8 +42,21 @@ void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text(statement, index, value.c_str(), -1, SQLITE_STATIC);
 }
 
+// Not strtod: a host such as a JVM sets the locale, and with it the decimal sign.
+double toNumber(std::string_view text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return std::isfinite(value) ? value : 0;
+}
+
 bool isDamage(int status) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+}
+
+bool isClosedToUs(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(file, error) &&
+           (fs::is_directory(file, error) || access(file.c_str(), R_OK) != 0);
 }
 
 void setAside(const fs::path& file) {
@@ -70,7 +86,7 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     file_ = folder / "progress.db";
-    if (isDamage(load(file_))) {
+    if (isDamage(load(file_)) || isClosedToUs(file_)) {
         database_.reset();
         values_.clear();
         setAside(file_);
@@ -128,8 +144,16 @@ int Store::execute(const char* sql) {
 }
 
 double Store::number(std::string_view key) const {
-    const double value = std::strtod(getString(key).c_str(), nullptr);
-    return std::isfinite(value) ? value : 0;
+    return toNumber(getString(key));
+}
+
+float Store::getFloat(std::string_view key) const {
+    return static_cast<float>(std::clamp<double>(number(key), -FLT_MAX, FLT_MAX));
+}
+
+// By way of its shortest text, so that other readers find 0.1 and not 0.10000000149.
+void Store::setFloat(std::string_view key, float value) {
+    set(key, toNumber(fmt::format("{}", value)));
 }
 
 int Store::getInt(std::string_view key) const {

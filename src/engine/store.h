@@ -25,12 +25,12 @@ public:
 
     bool getBool(std::string_view key) const { return number(key) != 0; }
     int getInt(std::string_view key) const;
-    float getFloat(std::string_view key) const { return static_cast<float>(number(key)); }
+    float getFloat(std::string_view key) const;
     std::string getString(std::string_view key) const;
 
     void setBool(std::string_view key, bool value) { set(key, std::int64_t{value}); }
     void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
-    void setFloat(std::string_view key, float value) { set(key, double{value}); }
+    void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
 
     void flush();

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "desktop/size_flag.h"
 #include "playtest/bench.h"
+#include "playtest/frame_cost.h"
 #include "playtest/monkey.h"
 #include "playtest/play_through.h"
 #include "playtest/script.h"
@@ -76,6 +77,11 @@ void addMonkeyMode(CLI::App& command) {
     mode.add_option("--level", flags->level, "Only this level")->check(CLI::Range(1, kLevelCount));
 }
 
+void addFrameCostMode(CLI::App& command) {
+    addMode(command, "frame-cost", "Time the drawing of a busy frame beside a bare one",
+            [](const SessionOptions& options) { return reportFrameCost(options, std::cout); });
+}
+
 void addScriptMode(CLI::App& command) {
     const auto file = std::make_shared<std::string>();
     const Run run = [file](const SessionOptions& options) {
@@ -98,6 +104,7 @@ int main(int argc, char** argv) try {
     addPlayMode(command);
     addMonkeyMode(command);
     addMode(command, "bench", "Measure frames, scene changes and memory", runBench);
+    addFrameCostMode(command);
     addScriptMode(command);
     command.require_subcommand(0, 1);
     CLI11_PARSE(command, argc, argv);

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "desktop/launch_options.h"
+#include "playtest/temporary_folder.h"
+
+namespace quorvamel {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+/// Runs a shell command in the build folder, with a home of its own and no display.
+Outcome runInShell(const std::string& command) {
+    const playtest::TemporaryFolder home;
+    const std::string line = fmt::format(
+        "cd '{}'; export HOME='{}'; unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME XDG_RUNTIME_DIR "
+        "SDL_VIDEODRIVER; ({}) 2>&1",
+        defaultAssetFolder().parent_path().string(), home.path().string(), command);
+    FILE* pipe = popen(line.c_str(), "r");
+    std::string output;
+    for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    const int status = pclose(pipe);
+    return {WEXITSTATUS(status), output};
+}
+
+TEST(Programs, RefuseBadInputByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"./quorvamel --colour", "--colour"},
+        {"./quorvamel --size 800", "--size: 800"},
+        {"./quorvamel --size 0x600", "--size: 0x600"},
+        {"./quorvamel --size 800x600x2", "--size: 800x600x2"},
+        {"./quorvamel --assets /no/such/folder", "no assets in /no/such/folder"},
+        {"./quorvamel", "no usable display"},
+        {"SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software ./quorvamel", "cannot erase"},
+        {"./playtest", "mode is required"},
+        {"./playtest dance", "dance"},
+        {"./playtest script --seed many -", "--seed"},
+        {"./playtest script /no/such/file", "cannot read /no/such/file"},
+        {"printf 'wait 1\\n\\njump' | ./playtest script -", "line 3 (jump): unknown command"},
+        {"echo down 5 | ./playtest script -", "line 1 (down 5): too few"},
+        {"echo up 5 | ./playtest script -", "line 1 (up 5): too many"},
+        {"echo wait 1s | ./playtest script -", "bad number 1s"},
+        {"echo wait nan | ./playtest script -", "nan is not within"},
+        {"echo level 13 | ./playtest script -", "13 is not within 1 to 12"},
+        {"echo native explode | ./playtest script -", "unknown native explode"},
+        {"echo shot /no/such/a.png | ./playtest script -", "cannot save /no/such/a.png"},
+    };
+    for (const auto& [command, message] : cases) {
+        const Outcome outcome = runInShell(command);
+        EXPECT_NE(outcome.status, 0) << command;
+        EXPECT_THAT(outcome.output, HasSubstr(message)) << command;
+    }
+}
+
+TEST(Programs, TheGamePlaysWithoutAnAudioDeviceAndKeepsProgressInTheDataFolder) {
+    const Outcome outcome = runInShell(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none ./quorvamel --size 284x160 --verbose & "
+        "while kill -0 $! && [ ! -e ~/.local/share/quorvamel/progress.db ]; do sleep 0.1; done; "
+        "kill $! && wait $!");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("no audio device"));
+    EXPECT_THAT(outcome.output, HasSubstr("main: initApp"));
+}
+
+TEST(Programs, AScriptPrintsWhatHappensTheSameWayEveryTime) {
+    const std::string replay =
+        "printf 'wait 1.5\\nnative bannerAdScaleGet 2 64\\ndown 9 9\\nmove 20 "
+        "9\\nup\\nbackground\\n"
+        "foreground\\nwait 12\\nback\\nshot %s\\ndump' ~/'a shot.png' | ./playtest script - && "
+        "test -s ~/'a shot.png'";
+    const Outcome outcome = runInShell(replay);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("\n1.50 store AdScale 0.9\n"));
+    // MENUS
+    EXPECT_EQ(runInShell(replay).output, outcome.output);
+}
+
+}  // namespace
+}  // namespace quorvamel

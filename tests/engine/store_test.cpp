@@ -1,0 +1,128 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+
+#include "engine/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreTest : public testing::Test {
+protected:
+    /// Runs a check in a process that file permissions apply to, as they do not to root.
+    static bool holdsForOrdinaryUser(const std::function<bool()>& check) {
+        constexpr uid_t kNobody = 65534;
+        const pid_t child = fork();
+        if (child == 0) _exit((geteuid() != 0 || setuid(kNobody) == 0) && check() ? 0 : 1);
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+
+    /// Counts on in two keys, flush after flush, and tells the pipe of each.
+    [[noreturn]] void countForEver(int pipe) {
+        Store store(folder);
+        for (int count = store.getInt("count") + 1;; ++count) {
+            store.setInt("count", count);
+            store.setString("copy", std::to_string(count) + std::string(5000, ' '));
+            store.flush();
+            if (write(pipe, &count, sizeof count) < 0) _exit(1);
+        }
+    }
+
+    /// Answers the last count that is known to have been flushed.
+    int killWhileCounting(int flushes) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) countForEver(ends[1]);
+        close(ends[1]);
+        int count = 0;
+        while (read(ends[0], &count, sizeof count) > 0) {
+            if (--flushes == 0) kill(child, SIGKILL);
+        }
+        close(ends[0]);
+        waitpid(child, nullptr, 0);
+        return count;
+    }
+
+    quorvamel::playtest::TemporaryFolder temporary;
+    const fs::path folder = temporary.path();
+    const fs::path file = folder / "progress.db";
+    Warnings warnings;
+};
+
+TEST_F(StoreTest, KeepsEachTypeAndReadsOddValuesAsHarmlessNumbers) {
+    {
+        Store store(folder);
+        store.setInt("int", INT_MIN);
+        store.setFloat("float", 0.1f);
+        store.setString("text", "it's 1");
+        store.setString("huge", "1e300");
+        store.setString("no number", "nan");
+    }
+    const Store store(folder);
+    EXPECT_EQ(store.getInt("int"), INT_MIN);
+    EXPECT_EQ(store.getFloat("float"), 0.1f);
+    EXPECT_EQ(store.getString("text"), "it's 1");
+    EXPECT_EQ(store.getInt("huge"), INT_MAX);
+    EXPECT_TRUE(std::isfinite(store.getFloat("huge")));
+    for (const char* key : {"text", "no number", "missing"})
+        EXPECT_EQ(store.getFloat(key), 0) << key;
+}
+
+TEST_F(StoreTest, AKillInTheMiddleOfWritingLosesNothingFlushedAndTearsNoFlush) {
+    for (int round = 1; round <= 20; ++round) {
+        const int flushed = killWhileCounting(round * 13);
+        const Store store(folder);
+        ASSERT_GE(flushed, round * 13);
+        EXPECT_GE(store.getInt("count"), flushed);
+        EXPECT_EQ(store.getInt("copy"), store.getInt("count"));
+    }
+    EXPECT_THAT(warnings.lines, testing::IsEmpty());
+}
+
+TEST_F(StoreTest, EveryDamagedFileIsSetAsideAndANewOneBegun) {
+    std::ofstream(file) << "not a database, but somebody's progress";
+    Store(folder).setString("long", std::string(50'000, 'x'));
+    fs::resize_file(file, 6000);
+    Store(folder).setInt("coins", 5);
+    EXPECT_EQ(Store(folder).getInt("coins"), 5);
+    EXPECT_EQ(fs::file_size(folder / "progress.db.damaged-1"), 39U);
+    EXPECT_EQ(fs::file_size(folder / "progress.db.damaged-2"), 6000U);
+    EXPECT_EQ(warnings.lines.size(), 2U);
+}
+
+TEST_F(StoreTest, AFileThatMayNotBeReadIsSetAside) {
+    Store(folder).setInt("coins", 5);
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(file, fs::perms::none);
+    EXPECT_TRUE(holdsForOrdinaryUser([&] {
+        Store(folder).setInt("coins", 7);
+        return Store(folder).getInt("coins") == 7;
+    }));
+    EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
+}
+
+TEST_F(StoreTest, AReadOnlyOneIsStillReadAndReportedOnce) {
+    Store(folder).setInt("coins", 5);
+    fs::permissions(file, fs::perms{0444});
+    fs::permissions(folder, fs::perms{0555});
+    EXPECT_TRUE(holdsForOrdinaryUser([&] {
+        Store store(folder);
+        for (int i = 0; i < 3; ++i) {
+            store.setInt("coins", store.getInt("coins") + 1);
+            store.flush();
+        }
+        return store.getInt("coins") == 8 && warnings.lines.size() == 1;
+    }));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(Store(folder).getInt("coins"), 5);
+}
+
+}  // namespace
+}  // namespace engine

@@ -8,7 +8,7 @@ namespace quorvamel {
 ///
 ///     final class GameRuntime {
 ///         // Opens the window and launches the game, or throws IllegalStateException. The calling
-///         // thread becomes the frame thread. A second call only runs the app-init hook again.
+///         // thread becomes the frame thread. Called there again, it only runs the app-init hook.
 ///         static native void launch(String assets, String data, int width, int height);
 ///         // One frame, on the frame thread. False once the game has ended and closed its window.
 ///         static native boolean frame(double seconds);

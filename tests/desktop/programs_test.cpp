@@ -79,6 +79,9 @@ TEST(Programs, AScriptPrintsWhatHappensTheSameWayEveryTime) {
     const Outcome outcome = runInShell(replay);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("\n1.50 store AdScale 0.9\n"));
+    EXPECT_THAT(outcome.output, HasSubstr(" scene MainScreen\n"));
+    EXPECT_THAT(outcome.output, HasSubstr(" host HostActivity.AlertDialougeBox 0\n"));
+    EXPECT_THAT(outcome.output, ContainsRegex(" sprite MS_Play.png( [0-9.]+){4} 255\n"));
     // MENUS
     EXPECT_EQ(runInShell(replay).output, outcome.output);
 }

@@ -7,7 +7,17 @@ import static org.quorvamel.Checks.play;
 final class LaunchTest {
     public static void main(String[] arguments) {
         Checks.launch(arguments[0], arguments[1]);
-        play(10);
+        play(11);
+        expect(true, Calls.take().contains("AppOpenMethod"));
+
+        GameRuntime.press(28, 25);  // the title's more-games button
+        GameRuntime.move(29, 25);
+        GameRuntime.release();
+        play(2);
+        expect(true, Calls.take().contains("moreApps"));
+        GameRuntime.back();
+        play(1);
+        expect(true, Calls.take().contains("AlertDialougeBox 0"));
 
         GameRuntime.launch(arguments[1], "", 568, 320);  // the activity was re-created
         play(1);

@@ -108,6 +108,16 @@ TEST_P(GardenShape, HidesInTheBushCarriesAllFlowersAndShowsOnTheMapAfterARestart
 
 INSTANTIATE_TEST_SUITE_P(Thumbnails, GardenShape, testing::Range(1, 5));
 
+TEST(GardenOnATallWindow, TheShapeCanBeConfirmedWhileTheGearMenuIsOpen) {
+    Session session({.size = {1024, 768}});
+    Player player(session);
+    session.goToLevel(12);
+    player.playUntilStep("confirm-shape");
+    player.tap(player.find("SettingItem1").value().center());
+    player.playUntilStep("trim");
+    EXPECT_EQ(session.count("event", "V11TreeCutViewExit"), 0);
+}
+
 TEST_F(Garden, LeadsBackToLevelOne) {
     player.finishLevel();
     EXPECT_TRUE(store().getBool(keys::levelComplete(12)));

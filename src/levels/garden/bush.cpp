@@ -16,8 +16,9 @@ constexpr int kFadePerCut = 25;
 constexpr int kAsGoodAsTrimmed = 9;
 constexpr double kSecondsPerCut = 2;
 
+// It keeps to the list's height: higher up on a tall window, the gear's menu would cover it.
 Sprite& addShapeNext(Node& game) {
-    const Vec2 place = onVisibleArea({201, 500}) - Vec2{1.3f * layout.GameLayerPositionX, 0};
+    const Vec2 place{onVisibleArea({201, 0}).x - 1.3f * layout.GameLayerPositionX, 500};
     Sprite& button = game.addSprite("NextBtn.png", {.at = place, .z = 10, .opacity = kGone});
     button.run(pulse());
     return button;

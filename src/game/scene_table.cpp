@@ -2,36 +2,23 @@
 
 #include <map>
 
-// Menus
+#include "levels/bathroom/hub.h"
+#include "levels/bedroom/bedroom.h"
+#include "levels/car/car.h"
+#include "levels/dogdressup/dress_up.h"
+#include "levels/doghouse/inside.h"
+#include "levels/garden/bush.h"
+#include "levels/house/house.h"
+#include "levels/kitchen/hub.h"
+#include "levels/pool/pool.h"
+#include "levels/slide/slide.h"
+#include "levels/spring/spring_ride.h"
+#include "levels/toyroom/toy_room.h"
 #include "screens/first_loading_screen.h"
 #include "screens/loading_screen.h"
 #include "screens/main_screen.h"
 #include "screens/map/level_screen.h"
 #include "screens/quit_popup.h"
-// Level 1
-#include "levels/house/house.h"
-// Level 2
-#include "levels/slide/slide.h"
-// Level 3
-#include "levels/spring/spring_ride.h"
-// Level 4
-#include "levels/car/car.h"
-// Level 5
-#include "levels/bedroom/bedroom.h"
-// Level 6
-#include "levels/toyroom/toy_room.h"
-// Level 7
-#include "levels/bathroom/hub.h"
-// Level 8
-#include "levels/kitchen/hub.h"
-// Level 9
-#include "levels/pool/pool.h"
-// Level 10
-#include "levels/doghouse/inside.h"
-// Level 11
-#include "levels/dogdressup/dress_up.h"
-// Level 12
-#include "levels/garden/bush.h"
 
 namespace quorvamel {
 namespace {
@@ -39,42 +26,21 @@ namespace {
 using SceneFactory = std::unique_ptr<Scene> (*)();
 
 const std::map<SceneId, SceneFactory> kScenes{
-    // Menus
     {SceneId::FirstLoading, LodingScreen_LandscapeNorbane::createScene},
     {SceneId::Title, MainScreen::createScene},
     {SceneId::Map, LevelScreen::createScene},
     {SceneId::Loading, LoadingScreen::createScene},
-    // The bathroom's hub
     {SceneId::BathroomHub, V7_SelectionScreen::createScene},
-    // The kitchen's hub
     {SceneId::KitchenHub, V6_KitchenCleanLvlScreen::createScene},
 };
 
 const std::map<int, SceneFactory> kLevels{
-    // House front
-    {1, V9_HouseCleanView::createScene},
-    // Slide
-    {2, V1_SliderClean::createScene},
-    // Spring ride
-    {3, V1_SpringRideClean::createScene},
-    // Car
-    {4, V8_CarView::createScene},
-    // Bedroom
-    {5, BedroomNew::createScene},
-    // Toy room
-    {6, V5_ToyRoomClean::createScene},
-    // Bathroom
-    {7, V7_SelectionScreen::createScene},
-    // Kitchen
-    {8, V6_KitchenCleanLvlScreen::createScene},
-    // Swimming pool
-    {9, V3_SwimmingPoolClean::createScene},
-    // Dog house
-    {10, V2_DogInnerView::createScene},
-    // Dog dress-up
-    {11, V10_DogDressupView::createScene},
-    // Garden bush
-    {12, V11_TreeCutView::createScene},
+    {1, V9_HouseCleanView::createScene},    {2, V1_SliderClean::createScene},
+    {3, V1_SpringRideClean::createScene},   {4, V8_CarView::createScene},
+    {5, BedroomNew::createScene},           {6, V5_ToyRoomClean::createScene},
+    {7, V7_SelectionScreen::createScene},   {8, V6_KitchenCleanLvlScreen::createScene},
+    {9, V3_SwimmingPoolClean::createScene}, {10, V2_DogInnerView::createScene},
+    {11, V10_DogDressupView::createScene},  {12, V11_TreeCutView::createScene},
 };
 
 template <class Id>

@@ -82,7 +82,6 @@ TEST(Programs, AScriptPrintsWhatHappensTheSameWayEveryTime) {
     EXPECT_THAT(outcome.output, HasSubstr(" scene MainScreen\n"));
     EXPECT_THAT(outcome.output, HasSubstr(" host HostActivity.AlertDialougeBox 0\n"));
     EXPECT_THAT(outcome.output, ContainsRegex(" sprite MS_Play.png( [0-9.]+){4} 255\n"));
-    // MENUS
     EXPECT_EQ(runInShell(replay).output, outcome.output);
 }
 

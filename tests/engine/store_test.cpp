@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,15 @@ namespace fs = std::filesystem;
 
 class StoreTest : public testing::Test {
 protected:
+    bool countsOnFromFiveWithOneWarning() {
+        Store store(folder);
+        for (int i = 0; i < 3; ++i) {
+            store.setInt("coins", store.getInt("coins") + 1);
+            store.flush();
+        }
+        return store.getInt("coins") == 8 && warnings.lines.size() == 1;
+    }
+
     /// Runs a check in a process that file permissions apply to, as they do not to root.
     static bool holdsForOrdinaryUser(const std::function<bool()>& check) {
         constexpr uid_t kNobody = 65534;
@@ -108,18 +118,24 @@ TEST_F(StoreTest, AFileThatMayNotBeReadIsSetAside) {
     EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
 }
 
+TEST_F(StoreTest, OnAFullDiskItIsStillReadAndReportedOnce) {
+    Store(folder).setInt("coins", 5);
+    fs::permissions(file, fs::perms::all);
+    fs::permissions(folder, fs::perms::all);
+    EXPECT_TRUE(holdsForOrdinaryUser([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{0, 0};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        return countsOnFromFiveWithOneWarning();
+    }));
+    EXPECT_EQ(Store(folder).getInt("coins"), 5);
+}
+
 TEST_F(StoreTest, AReadOnlyOneIsStillReadAndReportedOnce) {
     Store(folder).setInt("coins", 5);
     fs::permissions(file, fs::perms{0444});
     fs::permissions(folder, fs::perms{0555});
-    EXPECT_TRUE(holdsForOrdinaryUser([&] {
-        Store store(folder);
-        for (int i = 0; i < 3; ++i) {
-            store.setInt("coins", store.getInt("coins") + 1);
-            store.flush();
-        }
-        return store.getInt("coins") == 8 && warnings.lines.size() == 1;
-    }));
+    EXPECT_TRUE(holdsForOrdinaryUser([&] { return countsOnFromFiveWithOneWarning(); }));
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(Store(folder).getInt("coins"), 5);
 }

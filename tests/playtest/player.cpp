@@ -153,6 +153,11 @@ void Player::wiggle(Vec2 point) {
     moveTo(insideWindow(point) + Vec2{wiggledRight_ ? 5.f : -5.f, 0});
 }
 
+// A banner squeezes the picture, and the tool with it.
+Vec2 Player::aim(Vec2 point, Vec2 tip) const {
+    return point - session_.scene().children().front()->toWorld().step(tip);
+}
+
 void Player::letGo() {
     session_.release();
 }

@@ -66,6 +66,8 @@ public:
     /// One small move to or fro about a point.
     void wiggle(Vec2 point);
     void letGo();
+    /// Where the finger must be for a working end, `tip` away from it, to be on this point.
+    Vec2 aim(Vec2 point, Vec2 tip) const;
     Vec2 finger() const { return finger_; }
     void tap(Vec2 point);
     /// Presses on it and listens whether that took it; if not, the finger is up again.

@@ -54,8 +54,8 @@ void carry(Player& player, const Seen& thing, const std::string& target, Vec2 ti
     const std::vector<Seen> beforePick = player.look(target);
     if (!player.pickUp(thing)) return;
     if (const std::optional<Seen> goal = spotTarget(player, target, beforePick)) {
-        player.moveTo(goal->center() - tip);
-        player.wiggle(goal->center() - tip);
+        player.moveTo(player.aim(goal->center(), tip));
+        player.wiggle(player.aim(goal->center(), tip));
     }
     player.letGo();
     player.wait(0.9);
@@ -119,7 +119,7 @@ Step wiping(std::string name, std::string tool, std::string stains, Vec2 tip) {
         const std::vector<Seen> all = player.look(stains);
         for (const Seen& stain : all) {
             for (int move = 0; move < kMovesPerStain && player.findAgain(stain); ++move) {
-                player.wiggle(stain.center() - tip);
+                player.wiggle(player.aim(stain.center(), tip));
                 if (move == 30 && &stain == &all[all.size() / 2]) player.halfDone();
             }
         }
@@ -133,7 +133,7 @@ Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
         const std::vector<Vec2> points = inkedPoints(player.session().scene(), dirt, kStrokesApart);
         for (const Vec2& point : points) {
             const std::size_t before = player.now();
-            player.moveTo(point - tip);
+            player.moveTo(player.aim(point, tip));
             if (player.heard(kChime, before)) return;
             if (&point == &points[points.size() / 2]) player.halfDone();
         }

@@ -61,7 +61,8 @@ TEST_F(Bedroom, TheNetKeepsItsCatchWhenLetGoAndNoFishIsLost) {
     playUntil(kLevel, "fish-out");
     pickUp(kNet);
     const Seen fish = player.look(kFish).back();
-    while (fishIn(kNet) == 0) session.move(player.findAgain(fish).value().center() + Vec2{20, -70});
+    for (int move = 0; move < 60 && fishIn(kNet) == 0; ++move)
+        session.move(player.findAgain(fish).value().center() + Vec2{20, -70});
     player.letGo();
     session.wait(1);
     EXPECT_EQ(fishIn(kNet), 1);

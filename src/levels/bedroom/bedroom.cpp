@@ -9,6 +9,7 @@ namespace quorvamel {
 namespace {
 
 constexpr int kLevel = 5;
+constexpr Vec2 kHintOnFishBox{742, 510};
 
 // The popups have no effects and hints of their own: the room's are drawn above them.
 constexpr int kAbovePopups = 3;
@@ -57,7 +58,7 @@ void BedroomNew::viewStart() {
 }
 
 void BedroomNew::offerFishBox() {
-    tapHint.showAt({742, 510});
+    tapHint.showAt(kHintOnFishBox);
     room_.fishBox.tank.opacity = kLive;
 }
 

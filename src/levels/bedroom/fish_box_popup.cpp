@@ -3,6 +3,11 @@
 #include "app/screen.h"
 
 namespace quorvamel::bedroom {
+namespace {
+
+constexpr Vec2 kHintOnSwitch{254, 220};
+
+}  // namespace
 
 FishBoxPopup::FishBoxPopup(Level& level)
     : level_(level),
@@ -28,7 +33,7 @@ void FishBoxPopup::createFishView() {
 
 void FishBoxPopup::offerSwitch() {
     tank_.powerSwitch.opacity = kLive;
-    level_.tapHint.showAt({254, 220});
+    level_.tapHint.showAt(kHintOnSwitch);
 }
 
 void FishBoxPopup::openSwitch() {

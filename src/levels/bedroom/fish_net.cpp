@@ -16,7 +16,10 @@ constexpr Vec2 kSpill{-250, 0};  ///< in the net's space: downwards while it is 
 
 constexpr Vec2 kArrowOverBowl{160, 316};
 constexpr Vec2 kArrowOverTank{628, 486};
+constexpr Vec2 kNetBesideBowl{251, 373};
 constexpr Vec2 kNetOverBowl{159, 437};
+constexpr Vec2 kNetInBowl{152, 242};
+constexpr Vec2 kNetOverTank{669, 500};
 
 constexpr Entry kQuietEntry{.sound = kNoSound};
 constexpr Exit kBowlExit{.sound = kNoSound, .by = kLeftward};
@@ -111,7 +114,7 @@ void FishNet::FishBowl_Move_4() {
     if (!dropsOnArrow()) return;
     phase_ = Phase::Scoop;
     net_.sprite.run(sequence(
-        moveTo(0.5, {251, 373}), rotateBy(0.5, -90), [this] { spillFish(); }, delay(0.5),
+        moveTo(0.5, kNetBesideBowl), rotateBy(0.5, -90), [this] { spillFish(); }, delay(0.5),
         [this] { fillBowl(); }, rotateTo(0.5, 0),
         expoIn(moveTo(0.5, net_.sprite.position + Vec2{1500, 0})),
         [this] { dismissBowl([this] { fishInBowl(); }); }));
@@ -130,7 +133,7 @@ void FishNet::FishBowl_Move_3() {
     if (!dropsOnArrow()) return;
     phase_ = Phase::Return;
     net_.sprite.run(sequence(
-        moveTo(0.5, kNetOverBowl), rotateBy(0.5, -180), moveTo(0.5, {152, 242}),
+        moveTo(0.5, kNetOverBowl), rotateBy(0.5, -180), moveTo(0.5, kNetInBowl),
         [this] { scoopFish(); }, delay(1.5), moveTo(0.5, kNetOverBowl), uprightToHome(),
         [this] {
             bowlHighlight_.visible = false;
@@ -148,7 +151,7 @@ void FishNet::scoopFish() {
 void FishNet::FishBowl_Move_1() {
     if (!dropsOnArrow()) return;
     net_.sprite.run(sequence(
-        moveTo(0.5, {669, 500}), rotateBy(0.5, -90), [this] { freeFish(); }, delay(1),
+        moveTo(0.5, kNetOverTank), rotateBy(0.5, -90), [this] { freeFish(); }, delay(1),
         uprightToHome(), moveTo(0.5, net_.sprite.position + kRightward), hide(),
         [this] { fishInTank(); }));
 }

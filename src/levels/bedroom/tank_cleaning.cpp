@@ -16,6 +16,9 @@ constexpr int kFullFoam = 240;
 constexpr ToolStyle kTowel{
     .art = "V1_Spring_Towel_1.png", .rest = {1043, 276}, .z = 3, .drag = {.maxY = 550}};
 
+constexpr Vec2 kRollerRest{1024, 276};
+constexpr float kRollerMaxY = 523;
+
 }  // namespace
 
 TankCleaning::TankCleaning(Level& level, Node& popup, Tank& tank)
@@ -28,7 +31,7 @@ TankCleaning::TankCleaning(Level& level, Node& popup, Tank& tank)
       towel_(
           level, kTowel, [this] { FishCleaningTool_Move_2(); }, &popup),
       roller_(
-          level, {1024, 276}, 523, [this] { FishCleaningTool_Move_3(); }, &popup) {
+          level, kRollerRest, kRollerMaxY, [this] { FishCleaningTool_Move_3(); }, &popup) {
     spray_.sprite.addSprite("V4_UseSpray_3.png", {.at = spray_.sprite.size.center()});
     spray_.picked += [this] { pumpSpray(); };
     spray_.released += [this] { EndMethodBedRooom_6(); };

@@ -73,7 +73,7 @@ void V5_ToyRoomClean::ToyMethodMove_3() {
 }
 
 void V5_ToyRoomClean::offerTable() {
-    tapHint.showAt({1067, 211});
+    tapHint.showAt(kHintOnTable);
     table_.opacity = kLive;
 }
 

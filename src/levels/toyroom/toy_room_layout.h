@@ -38,6 +38,8 @@ inline constexpr ToolStyle kBrush{
     .waits = kToolsWait,
     .drag = {.maxY = 558, .contactScale = 2.5, .returnEase = steady, .releaseStopsEffects = true}};
 
+inline constexpr Vec2 kHintOnTable{1067, 211};
+
 inline constexpr ToolPlace kVacuum{.rest = {219, 209}, .waits = kToolsWait, .maxY = 412};
 /// Above the nozzle, so that probes are counted where the dirt is seen to go.
 inline constexpr Vec2 kVacuumContact{65, -130};

@@ -39,7 +39,7 @@ V8_CarView::V8_CarView()
       soap_(*this, kSoap, [this] { CarMethodMove_4(); }),
       pipe_(*this, kPipe, [this] { CarMethodMove_5(); }),
       hammer_(*this, kHammer, [this] { CarMethodMove_6(); }),
-      spray_(pipe_.sprite.addParticles("V3_NaliWaterPart.plist", {.at = kNozzle})),
+      spray_(pipe_.sprite.addParticles("V3_NaliWaterPart.plist", kSpray)),
       dents_(*this, hammer_, dentSprites_),
       mirror_(*this, crack_, kMirrorRepair, [this] { CarMethodMove_1(); }),
       interior_(*this),

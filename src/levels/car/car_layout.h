@@ -41,7 +41,8 @@ inline constexpr ToolStyle kPipe{.art = "V8_CarviewTool_2.png",
                                           .jumpsToFinger = true,
                                           .heldLoop = "PipeWaterSFX.mp3",
                                           .returnEase = steady}};
-inline constexpr Vec2 kNozzle{10, 271};
+/// At the nozzle, turned and stretched so that the jet comes down on the pipe's contact point.
+inline constexpr Placement kSpray{.at = {10, 271}, .scale = 1.2, .rotation = 16};
 inline constexpr Exit kWashingToolExit{.wait = 0.1, .by = {1500, 0}};
 
 inline constexpr ToolStyle kHammer{.art = "V8_CarviewTool_3.png",

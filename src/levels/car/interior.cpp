@@ -37,6 +37,7 @@ Interior::Interior(Level& level)
       towel_(
           level, kTowel, [this] { CarMethodMove_3(); }, &popup_.layer),
       stains_(level, towel_, addSeat(), kTowelWipe) {
+    popup_.dimmer.visible = false;  // the seat fills the whole window
     addRubbish();
     soilTowel(towel_.sprite, stains_, 30);
     level.arrow.sprite.globalZ = 1;

@@ -30,7 +30,7 @@ V1_SliderClean::V1_SliderClean()
              {.maxY = 590, .pulse = std::nullopt}, [this] { SliderMethodMove_5(); }),
       webBrush_(*this, kWebBrush, [this] { SliderMethodMove_1(); }),
       webs_(*this, webBrush_, addSprites(game, "V1_Slide_Web.png", kWebs)),
-      roller_(*this, {967, 223}, 520, [this] { SliderMethodMove_6(); }),
+      roller_(*this, kRollerRest, kRollerMaxY, [this] { SliderMethodMove_6(); }),
       dustErase_(*this, roller_, kDustErase, [this] { VisitMask(); }) {
     rays.blend = Blend::Add;
     webs_.puff(game.addParticles("SpiderParticle.plist", {.z = 1}));
@@ -113,7 +113,7 @@ void V1_SliderClean::SliderMethodMove_6() {
     reward(dust_.position);
     praise();
     const auto inviteNewTop = [this] {
-        tapHint.showAt({510, 528});
+        tapHint.showAt(kTopHint);
         newTop_.opacity = kLive;
     };
     roller_.leave(kExitAfterErase, inviteNewTop, kUsedUp);

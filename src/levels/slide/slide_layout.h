@@ -13,6 +13,7 @@ inline constexpr LevelInfo kInfo{.name = "V1SliderClean",
                                  .panelNumber = 1};
 
 inline constexpr Vec2 kTop{492, 541};
+inline constexpr Vec2 kTopHint{510, 528};
 
 inline constexpr Vec2 kWebs[] = {{398, 289}, {525, 191}};
 inline constexpr ToolStyle kWebBrush{
@@ -34,6 +35,8 @@ inline constexpr Vec2 kBrokenParts[] = {{598, 81}, {431, 72}};
 inline constexpr Vec2 kLooseStick{270, 142};
 inline constexpr Vec2 kStickHint{446, 223};
 
+inline constexpr Vec2 kRollerRest{967, 223};
+inline constexpr float kRollerMaxY = 520;
 inline constexpr Vec2 kProbes[] = {
     {563, 361}, {593, 347}, {615, 316}, {631, 279}, {646, 242}, {660, 205}, {673, 169},
     {686, 130}, {700, 93},  {671, 365}, {700, 341}, {724, 296}, {741, 257}, {755, 218},

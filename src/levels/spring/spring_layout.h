@@ -32,9 +32,17 @@ inline constexpr DragStyle kHandleDrag{
     .maxY = 580, .heldScale = std::nullopt, .pulse = std::nullopt};
 inline constexpr Vec2 kHandleHint{512, 501};
 inline constexpr Rect kHandleSlot{496, 481, 33, 44};
+inline constexpr Vec2 kHandleBurst{506, 496};
+// The handle's way into its holder, in the pony's space.
+inline constexpr Vec2 kHandleOffered{194, 317};
+inline constexpr Vec2 kHandleLinedUp{186, 358};
+
+inline constexpr Vec2 kSpringHint{479, 104};
 
 inline constexpr Vec2 kPopupWaits{1500, 0};
 inline constexpr Exit kPopupExit{.wait = 0.3, .sound = kPopupCloseSound, .by = {0, 1500}};
+inline constexpr Vec2 kRollerRest{854, 224};
+inline constexpr float kRollerMaxY = 527;
 inline constexpr Vec2 kProbes[] = {
     {654, 484}, {643, 453}, {603, 437}, {564, 428}, {532, 428}, {542, 453}, {590, 457}, {517, 388},
     {548, 397}, {588, 399}, {544, 369}, {579, 372}, {595, 397}, {629, 379}, {623, 386}, {657, 405},

@@ -32,7 +32,7 @@ V1_SpringRideClean::V1_SpringRideClean()
       board_(popup_.addSprite("V1_Spring_Popup.png", {.at = kDesignCenter})),
       popupDirt_(popup_.addSprite("V1_Spring_Popup_Dust.png", {.at = {579, 312}})),
       roller_(
-          *this, {854, 224}, 527, [this] { SpringMethodMove_4(); }, &popup_),
+          *this, kRollerRest, kRollerMaxY, [this] { SpringMethodMove_4(); }, &popup_),
       erase_(*this, roller_, kRustErase, [this] { VisitMask(); }) {
     loosenParts();
     loosenHandle();
@@ -52,7 +52,7 @@ void V1_SpringRideClean::loosenParts() {
 
 void V1_SpringRideClean::loosenHandle() {
     pony_.handle.visible = false;
-    pony_.handle.position = {194, 317};
+    pony_.handle.position = kHandleOffered;
     pony_.handle.rotation = -45;
     looseHandle_.picked += [this] { hand.park(); };
     looseHandle_.returned += [this] {
@@ -105,15 +105,15 @@ void V1_SpringRideClean::SpringMethodMove_3() {
     looseHandle_.vanish();
     pony_.handle.visible = true;
     audio().playEffect(kPanelExitSound);
-    pony_.handle.run(sequence(spawn(rotateTo(0.5, 0), moveTo(0.5, {186, 358})),
+    pony_.handle.run(sequence(spawn(rotateTo(0.5, 0), moveTo(0.5, kHandleLinedUp)),
                               sound("HendleFitSFX.mp3"), moveTo(0.5, Pony::kHandleFitted),
                               [this] { offerSpring(); }));
 }
 
 void V1_SpringRideClean::offerSpring() {
-    burst({506, 496});
+    burst(kHandleBurst);
     praise();
-    tapHint.showAt({479, 104});
+    tapHint.showAt(kSpringHint);
     pony_.spring.opacity = kLive;
 }
 

@@ -34,7 +34,7 @@ inline constexpr ToolStyle kNet{.art = "V3_MoveTool_Net_1.png",
 
 inline constexpr ToolStyle kMop{.art = "V3_MoveTool_Mop.png",
                                 .rest = {1046, 298},
-                                .anchor = {0.14f, 0.11f},
+                                .anchor = {0.55f, 0.56f},
                                 .drag = {.maxY = 570,
                                          .contact = {-50, -80},
                                          .contactScale = 3,

@@ -14,6 +14,8 @@ const std::string kCloseUpScene = "V3_SwimmingPoolSubView";
 
 class Pool : public testing::Test {
 protected:
+    explicit Pool(SessionOptions options = {}) : session(std::move(options)) {}
+
     void startAt(const std::string& step) {
         session.goToLevel(9);
         playOnTo(step);
@@ -76,6 +78,46 @@ TEST_F(Pool, TheWaterDrainsTowardsThePlugAndComesBackWholeFromThePipe) {
     EXPECT_EQ(player.find("V3_Water").value().opacity, kOpaque);
     EXPECT_TRUE(audio().loopingEffects().empty());
 }
+
+TEST_F(Pool, TheMopRestsInFullViewAndIsNotPickedFromEmptySpace) {
+    startAt("mop");
+    const Seen mop = player.find("V3_MoveTool_Mop").value();
+    EXPECT_NEAR(mop.inView.width, mop.box.width, 1);
+    const std::size_t before = player.now();
+    player.tap({1000, 480});
+    EXPECT_FALSE(player.heard("vaccumeCleanSFX.mp3", before));
+}
+
+/// The parameter is how far apart the scraper's upright strokes are.
+class PoolScraper : public Pool, public testing::WithParamInterface<float> {
+protected:
+    PoolScraper() : Pool({.pixels = true}) {}
+
+    /// How many pixels change when the erase masks are taken away.
+    int dirtInSight() {
+        const Image dirty = session.look();
+        for (Node* node : session.scene().inDrawingOrder()) {
+            if (dynamic_cast<RenderTexture*>(node)) node->visible = false;
+        }
+        const Image bare = session.look();
+        int pixels = 0;
+        for (std::size_t i = 0; i < bare.bytes.size(); i += 4)
+            pixels += std::abs(dirty.bytes[i] - bare.bytes[i]) > 24;
+        return pixels;
+    }
+};
+
+TEST_P(PoolScraper, LeavesBrokenTileToSeeForAsLongAsTheStepGoesOn) {
+    startAt("scraper");
+    ASSERT_TRUE(player.pickUp(player.find("V3_MoveTool_TileBroken").value()));
+    const std::size_t start = player.now();
+    for (float x = 720; x > 150; x -= GetParam()) {
+        for (const float y : {120.f, 530.f, 120.f}) player.moveTo({x, y});
+    }
+    EXPECT_TRUE(player.heard(kChime, start) || dirtInSight() > 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, PoolScraper, testing::Values(60, 90, 105, 120));
 
 TEST_F(Pool, EveryDesignAndToyCanBeAppliedAndTheMapShowsThemAfterARestart) {
     startAt("design");

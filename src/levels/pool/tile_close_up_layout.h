@@ -28,14 +28,13 @@ inline constexpr ToolStyle kHammer{.art = "V3_MoveTool_Hummer.png",
 /// From a piece to where the hammer swings.
 inline constexpr Vec2 kHammerStance{250, -20};
 
-/// Three rows along the tiles. They stop short of the right end because the scraper clears
-/// farther to the right than it counts.
+/// Three rows along the tiles.
 inline constexpr Vec2 kProbes[] = {
-    {213, 300}, {244, 323}, {279, 354}, {259, 287}, {322, 344}, {360, 336}, {398, 328}, {436, 320},
-    {474, 313}, {512, 305}, {550, 298}, {586, 290}, {620, 283}, {282, 317}, {378, 298}, {412, 291},
-    {446, 284}, {480, 278}, {516, 270}, {552, 263}, {586, 256}, {620, 250}, {290, 283}, {320, 277},
-    {350, 271}, {380, 265}, {410, 259}, {440, 253}, {470, 247}, {500, 241}, {530, 235}, {560, 229},
-    {590, 223}, {620, 217}, {312, 300}, {346, 298}, {604, 236}, {346, 322}, {503, 288}, {318, 323},
+    {213, 300}, {244, 323}, {279, 354}, {259, 287}, {315, 347}, {347, 341}, {378, 334}, {410, 328},
+    {442, 322}, {473, 315}, {505, 309}, {536, 303}, {568, 296}, {600, 290}, {631, 284}, {663, 277},
+    {280, 317}, {372, 298}, {408, 291}, {444, 284}, {532, 266}, {560, 261}, {590, 255}, {620, 249},
+    {650, 243}, {292, 279}, {323, 273}, {354, 267}, {385, 260}, {416, 254}, {447, 248}, {477, 242},
+    {508, 236}, {539, 230}, {570, 223}, {601, 217}, {632, 211}, {346, 322}, {503, 288}, {318, 323},
 };
 inline constexpr int kProbesNeeded = 38;
 
@@ -43,8 +42,9 @@ inline constexpr ToolStyle kScraper{
     .art = "V3_MoveTool_TileBroken.png",
     .rest = {953, 191},
     .drag = {.maxY = 538, .contact = {-50, -65}, .contactScale = 2, .returnEase = steady}};
+/// It clears no more than it counts, or the tiles could all be gone while the step goes on.
 inline constexpr EraseStyle kScraping{
-    .probes = kProbes, .needed = kProbesNeeded, .stampOffset = {0, -50}, .stampScale = {2, 1}};
+    .probes = kProbes, .needed = kProbesNeeded, .stampOffset = kScraper.drag.contact};
 inline constexpr Vec2 kChipsOffset{-50, -60};
 
 inline constexpr ToolStyle kGlue{.art = "V3_MoveTool_Glue_1.png",

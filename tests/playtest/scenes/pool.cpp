@@ -69,7 +69,7 @@ const Walkthrough kCloseUp(
     "V3_SwimmingPoolSubView",
     {
         holding("hammer", "V3_MoveTool_Hummer", strikeRingedTile),
-        scrubbing("scraper", "V3_MoveTool_TileBroken", "V3_Pop_TileCrack", {-45, -60}),
+        scrubbing("scraper", "V3_MoveTool_TileBroken", "V3_Pop_TileCrack", {-50, -65}),
         scrubbing("glue", R"(V3_MoveTool_Glue_\d)", "V3_Pop_UseGlow", {-225, -35}),
         {"tiles", [](Player& player) { return looseTile(player).has_value(); }, layTile},
         choosing("design", "V3_Thumb_Tiles_3"),

@@ -92,12 +92,12 @@ void V6_FridgeClean::FridgeMoveMethod_4() {
 
 void V6_FridgeClean::SelfPopup() {
     tapHint.hide();
+    const auto mended = [this] { mendShelf(); };
     const auto closed = [this] {
         burst(shelf_.position);
         groceries_.DecorationPanelOpen();
     };
-    popup_.emplace(
-        *this, [this] { mendShelf(); }, closed);
+    popup_.emplace(*this, mended, closed);
 }
 
 void V6_FridgeClean::mendShelf() {
@@ -114,8 +114,7 @@ bool V6_FridgeClean::pressDoor(Vec2 point) {
     if (!isLive(door_) || !kDoorHandle.contains(game.toLocal(point))) return false;
     door_.opacity = kDormant;
     tapHint.hide();
-    door_.run(sequence(
-        delay(0.5), [this] { shutDoor(); }, delay(0.5), [this] { finish(); }));
+    door_.run(sequence(delay(0.5), [this] { shutDoor(); }));
     return true;
 }
 
@@ -127,6 +126,7 @@ void V6_FridgeClean::shutDoor() {
     groceries_.hide();
     burst(door_.position + Vec2{-50, 0});
     praise();
+    door_.run(sequence(delay(0.5), [this] { finish(); }));
 }
 
 }  // namespace quorvamel

@@ -47,11 +47,11 @@ void Sink::turnOn() {
     audio().loopEffect("PipeWaterSFX.mp3");
     water_.restart();
     turnedOn();
-    level_.runLocked(sequence(delay(3), [this] { offerTap(); }));
+    level_.runLocked(sequence(delay(kRinseSeconds), [this] { offerTap(); }));
 }
 
 void Sink::turnOff() {
-    nozzle_.z = 1;
+    nozzle_.z = kBottomZ;
     water_.z = 0;
     front_.z = kAboveDishesZ;
     tap_.setPicture(kTapOff);

@@ -9,6 +9,8 @@ class Sink {
 public:
     /// A dish that is dragged here lands in it.
     static constexpr Rect kZone{766, 101, 128, 45};
+    /// How long the water runs before it can be turned off.
+    static constexpr double kRinseSeconds = 3;
 
     explicit Sink(Level& level);
     Sink(const Sink&) = delete;
@@ -16,7 +18,7 @@ public:
 
     /// Puts a dish behind the front edge, on top of so many that are in already.
     void take(Node& dish, Vec2 at, int dishesBelow);
-    /// Asks for a press on the tap, which runs the water; 3 s later it asks for a second one.
+    /// Asks for a press on the tap, which runs the water; then it asks for a second one.
     void offerTap();
 
     Signal<> turnedOn;

@@ -9,6 +9,7 @@ constexpr ToolStyle kSoap{.art = "V6_Lvl1_Soap.png",
 constexpr Entry kSoapEntry{.sound = kNoSound, .ease = backOut};
 constexpr Exit kSoapExit{.sound = kNoSound, .ease = backIn};
 
+constexpr double kRubSoundSeconds = 1.28;
 constexpr int kLatherPerMove = 3;
 constexpr int kAsGoodAsCovered = 250;
 
@@ -92,7 +93,7 @@ void WashingUp::KitchenDeskMoveMethod_5() {
 void WashingUp::KitchenDeskMoveMethod_14() {
     Sprite& soaped = piece().sprite;
     if (!soap_.touches(soaped)) return;
-    level_.playRubSound("soap rub.mp3", 1.28);
+    level_.playRubSound("soap rub.mp3", kRubSoundSeconds);
     if (!lather(soaped)) return;
     audio().stopAllEffects();
     level_.burst(soaped.position);
@@ -109,7 +110,8 @@ void WashingUp::rinse() {
     for (const Dish& each : load().dishes) {
         Sprite& sprite = pieces_.at(&each).sprite;
         sprite.setPicture(each.clean);
-        for (const auto& bubble : sprite.children()) bubble->run(fadeTo(3, kGone));
+        for (const auto& bubble : sprite.children())
+            bubble->run(fadeTo(Sink::kRinseSeconds, kGone));
     }
 }
 

@@ -35,6 +35,7 @@ Level::Level(const LevelInfo& info)
       confetti_{&addEffect(game, "fullscreenconfeti.plist", {-100, 320}),
                 &addEffect(game, "fullscreenconfeti.plist", {1350, 320}, {-1, kParticleScale})} {
     sparkles.globalZ = info.burstGlobalZ;
+    for (Particles* confetti : confetti_) confetti->globalZ = info.confettiGlobalZ;
     next.run(pulse());
     lockInput(kOpeningLock);
     addBlackBar(*this);

@@ -27,6 +27,7 @@ struct LevelInfo {
     int coinsPerAward = 0;  ///< 0: one or two, by lot
     int coinGlobalZ = 0;
     int burstGlobalZ = 0;
+    int confettiGlobalZ = 0;
 };
 
 /// A coin swings in to the counter from its right (Big) or from far to its left (Small).

@@ -174,6 +174,19 @@ TEST_F(Bathroom, EachMachineWashesItsOwnClothesForThirtySeconds) {
     }
 }
 
+TEST_F(Bathroom, ConfettiFallsInFrontOfTheGarden) {
+    reach(kLaundry, "home");
+    int inFront = 0;
+    for (const Node* node : session.scene().inDrawingOrder()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->picture() == "V7_HangingViewBG.png") inFront = 0;
+        // Only the confetti is thrown from beyond the picture's edges.
+        const bool isBeside = node->position.x < 0 || node->position.x > kDesignSize.width;
+        if (isBeside && dynamic_cast<const Particles*>(node)) ++inFront;
+    }
+    EXPECT_EQ(inFront, 2);
+}
+
 struct Pouring {
     const char* name;
     Room room;

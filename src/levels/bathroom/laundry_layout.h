@@ -12,7 +12,8 @@ inline constexpr LevelInfo kInfo{.name = "V7WasingView",
                                  .background = "WashinView_Bg.png",
                                  .setsNextName = true,
                                  .coinGlobalZ = 1,
-                                 .burstGlobalZ = 1};
+                                 .burstGlobalZ = 1,
+                                 .confettiGlobalZ = 1};
 
 inline constexpr MachineStyle kMachines[] = {
     {.at = {290, 370}, .door = {115, 164}, .opensLeft = true, .spinningLoad = "V7_ClothDurt_0.png"},

@@ -66,13 +66,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, DogHouseBrush,
 
 using DogHouseInside = LevelTest;
 
-TEST_F(DogHouseInside, EveryProbePointLiesOnTheWallsDirt) {
+// The brush counts above where it clears. A point with no dirt that far below it could stay
+// uncounted on a wall that looks clean.
+TEST_F(DogHouseInside, ClearingAllTheWallsDirtCountsEnoughProbePoints) {
+    using namespace dog_house_inside;
     session.goToLevel(10);
-    const std::vector<Vec2> dirt = inkedPoints(session.scene(), "V2_InWallDirt", 10);
-    for (const Vec2 probe : dog_house_inside::kProbes) {
-        EXPECT_TRUE(std::ranges::any_of(dirt, [&](Vec2 at) { return distance(at, probe) < 30; }))
-            << probe.x << ", " << probe.y;
-    }
+    const std::vector<Vec2> dirt = inkedPoints(session.scene(), "V2_InWallDirt", 5);
+    const auto standsOverDirt = [&](Vec2 probe) {
+        return std::ranges::any_of(
+            dirt, [&](Vec2 at) { return distance(at + kBrush.drag.contact, probe) < 5; });
+    };
+    EXPECT_GE(std::ranges::count_if(kProbes, standsOverDirt), kBrushing.needed);
 }
 
 TEST_F(DogHouseInside, SpidersWaitForTheSprayAndTheHintStaysOnTheFirst) {

@@ -47,16 +47,17 @@ inline constexpr ToolStyle kBrush{.art = "V2_Tool_Brush.png",
                                            .contactScale = 4.5,
                                            .returnEase = steady,
                                            .releaseStopsEffects = true}};
-/// Left of the door, over it and right of it. Most keep off the dirt's lower edge, because the
-/// brush clears farther down than it counts.
+/// Left of the door, over it and right of it. The brush clears round the finger but counts round
+/// its contact node, so each point stands that much above its dirt: whatever clears that dirt
+/// counts the point.
 inline constexpr Vec2 kProbes[] = {
-    {114, 540},  {95, 473},   {73, 410},   {78, 323},   {92, 247},   {150, 264}, {140, 310},
-    {120, 390},  {185, 470},  {195, 575},  {240, 615},  {260, 555},  {260, 465}, {235, 390},
-    {215, 335},  {320, 585},  {345, 535},  {425, 595},  {455, 550},  {530, 530}, {605, 528},
-    {700, 585},  {700, 515},  {715, 440},  {715, 360},  {705, 290},  {775, 285}, {835, 345},
-    {800, 440},  {795, 515},  {825, 585},  {850, 475},  {865, 300},  {945, 305}, {995, 290},
-    {985, 345},  {1060, 295}, {1114, 305}, {1075, 355}, {1100, 420}, {945, 590}, {1000, 445},
-    {1021, 390}, {950, 402},  {953, 470},  {892, 557},  {1018, 521}, {888, 420},
+    {114, 540},  {95, 473},  {73, 410},  {78, 323},   {92, 247},   {150, 264},  {145, 370},
+    {150, 440},  {180, 515}, {150, 585}, {200, 580},  {250, 615},  {265, 555},  {255, 485},
+    {215, 425},  {290, 435}, {250, 370}, {300, 345},  {330, 530},  {330, 590},  {400, 595},
+    {470, 595},  {545, 585}, {620, 565}, {700, 600},  {690, 530},  {705, 455},  {700, 385},
+    {705, 320},  {785, 355}, {780, 420}, {770, 515},  {775, 605},  {845, 600},  {850, 490},
+    {865, 360},  {950, 600}, {950, 345}, {1040, 325}, {1114, 330}, {1100, 405}, {1085, 465},
+    {1021, 390}, {950, 402}, {953, 470}, {892, 557},  {1018, 521}, {888, 420},
 };
 inline constexpr EraseStyle kBrushing{
     .probes = kProbes, .needed = 45, .stampScale = 2, .stampsFromFinger = true};

@@ -55,7 +55,7 @@ void Dog::addFace() {
     face.addSprite("V10_DogEyeWhitePart.png", {.at = {113, 110}, .z = -1});
     eyeball_ = &face.addSprite("V10_DogEyeBall.png", {.at = kLookAhead, .z = -1});
     face.addSprite("V10_DogEyeBlink_0.png", {.at = {111, 110}}).run(blinking());
-    addItem(face, 2, {.at = {110, 118}});
+    addItem(face, 2, {.at = {110, 118}, .z = 1});
     leftEar_ = &face.addSprite("V10_DogEar_L.png", {.at = {44, 172}, .anchor = {0.9f, 0.9f}});
 }
 

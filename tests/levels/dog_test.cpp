@@ -1,3 +1,4 @@
+#include "dog/dog.h"
 #include "app/globals.h"
 #include "app/keys.h"
 #include "app/navigation.h"
@@ -165,6 +166,15 @@ protected:
     void putOn(int category, int item) {
         unlockAndApply(player, fmt::format("V10_DogDecorationThumb_{}_{}", category, item), item);
     }
+
+    std::ptrdiff_t drawingRank(const std::string& picture) {
+        const auto nodes = session.scene().inDrawingOrder();
+        const auto found = std::ranges::find_if(nodes, [&](const Node* node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            return sprite && sprite->picture() == picture + ".png";
+        });
+        return found - nodes.begin();
+    }
 };
 
 TEST_F(DogDressUp, StartsUndressedPaysOnceForEachCategoryAndEndsWithAllThree) {
@@ -178,6 +188,23 @@ TEST_F(DogDressUp, StartsUndressedPaysOnceForEachCategoryAndEndsWithAllThree) {
     }
     EXPECT_TRUE(player.sees("NextBtn"));
     EXPECT_FALSE(store().getBool(keys::levelComplete(11)));
+}
+
+TEST_F(DogDressUp, TheCoinCounterHidesNoHat) {
+    session.goToLevel(11);
+    Sprite* hat = nullptr;
+    for (const Node* node : session.scene().inDrawingOrder()) {
+        if (const auto* dog = dynamic_cast<const Dog*>(node)) hat = &dog->wornItem(2);
+    }
+    ASSERT_TRUE(hat);
+    const std::vector<Vec2> counter = inkedPoints(session.scene(), "MainCoinPanel", 4);
+    for (int item = 1; item <= 10; ++item) {
+        hat->setPicture(Dog::itemPicture(2, item));
+        const std::vector<Vec2> ink = inkedPoints(session.scene(), R"(V10_DogItem_2_\d+)", 4);
+        const auto hidden = std::ranges::count_if(
+            ink, [&](Vec2 at) { return std::ranges::find(counter, at) != counter.end(); });
+        EXPECT_LT(hidden, std::ssize(ink) / 50) << "more than a fiftieth of hat " << item;
+    }
 }
 
 TEST_F(DogDressUp, EveryItemCanBeWornAndTheLastShowOnTheMapAfterARestart) {
@@ -198,6 +225,7 @@ TEST_F(DogDressUp, EveryItemCanBeWornAndTheLastShowOnTheMapAfterARestart) {
     finishAndRestartOnMap(player);
     for (const auto& [category, count] : kCategoriesAndCounts)
         EXPECT_TRUE(shows(art(category, count))) << category;
+    EXPECT_GT(drawingRank(art(2, 10)), drawingRank("V10_DogEar_L")) << "the ear hides the hat";
     EXPECT_TRUE(session.missingAssets().empty());
 }
 

@@ -20,7 +20,6 @@ constexpr LevelInfo kInfo{.name = "V10DogDressupView",
                           .burstGlobalZ = 1};
 
 constexpr auto kCategories = std::views::iota(1, Dog::kCategories + 1);
-constexpr int kHeadwear = 2;
 constexpr int kItemCounts[] = {10, 10, 8};
 constexpr Vec2 kFlightTargets[] = {{394, 322}, {561, 466}, {434, 195}};
 
@@ -49,7 +48,6 @@ Dog& addUndressedDog(Node& game) {
     game.addSprite("V10_DogShadow.png", {.at = {405, 175}});
     Dog& dog = Dog::addTo(game, {434, 227});
     for (const int category : kCategories) dog.wornItem(category).visible = false;
-    dog.wornItem(kHeadwear).z = 1;
     return dog;
 }
 

@@ -82,9 +82,8 @@ void GearMenu::close() {
     rollIn(music_, kMusicRoll);
 }
 
-void GearMenu::toggle() {
+void GearMenu::spinGear() {
     gear_.run(rotateBy(0.4, isOpen() ? -360 : 360));
-    isOpen() ? close() : open();
 }
 
 void GearMenu::setVisible(bool visible) {

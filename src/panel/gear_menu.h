@@ -19,8 +19,9 @@ public:
     /// Does nothing when the menu is open.
     void open();
     void close();
-    /// Spins the gear and opens or closes the menu.
-    void toggle();
+    bool isOpen() const;
+    /// One turn: clockwise while the menu is closed, back while it is open.
+    void spinGear();
     /// A hidden menu takes no presses, but stays open or closed.
     void setVisible(bool visible);
     /// Switches music and effects together.
@@ -29,7 +30,6 @@ public:
     void showSoundSetting();
 
 private:
-    bool isOpen() const;
     Sprite& sprite(Item item) const;
 
     Sprite& gear_;

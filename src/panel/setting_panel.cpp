@@ -86,9 +86,14 @@ void SettingPanel::pressMenu(Vec2 point) {
     if (lock_.isRunningActions()) return;
     const auto item = menu_.press(point);
     if (item) lockFor(0.6);
-    if (item == GearMenu::Item::Gear) menu_.toggle();
+    if (item == GearMenu::Item::Gear) toggleMenu();
     if (item == GearMenu::Item::Home) leaveLevel();
     if (item == GearMenu::Item::Music) menu_.switchSound();
+}
+
+void SettingPanel::toggleMenu() {
+    menu_.spinGear();
+    menu_.isOpen() ? CloseSettingPanel() : OpenSettingPanel();
 }
 
 void SettingPanel::pressPopup(Vec2 point) {

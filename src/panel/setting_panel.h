@@ -55,6 +55,7 @@ public:
 private:
     void lockFor(double seconds);
     void pressMenu(Vec2 point);
+    void toggleMenu();
     void pressPopup(Vec2 point);
     void leaveLevel();
     void goHome();

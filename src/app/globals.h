@@ -67,6 +67,8 @@ struct Economy {
 struct Decorations {
     template <class T>
     using Slots = std::array<T, 15>;
+    /// Both coordinates of a toy that is not in the pool.
+    static constexpr float kNotPlaced = 50000;
 
     Slots<int> IsHouseItem{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     int SliderTop = 1;

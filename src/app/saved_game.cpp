@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kSlotsWithDefaults = 12;
 constexpr int kSlotsLoaded = 10;
-constexpr float kNotPlaced = 50000;
 constexpr std::array kFirstDogItems{2, 8, 4};
 
 /// The variants of a decoration that there are pictures for. Where 0 is one, it means none chosen.
@@ -54,8 +53,8 @@ void setFirstProgress(Store& saved) {
         saved.setInt(keys::dogHouseItem(i), 1);
         saved.setBool(keys::flower(i), false);
         saved.setBool(keys::toy(i), false);
-        saved.setFloat(keys::toyX(i), kNotPlaced);
-        saved.setFloat(keys::toyY(i), kNotPlaced);
+        saved.setFloat(keys::toyX(i), Decorations::kNotPlaced);
+        saved.setFloat(keys::toyY(i), Decorations::kNotPlaced);
     }
     for (int category = 1; const int item : kFirstDogItems)
         saved.setInt(keys::dogItem(category++), item);

@@ -10,6 +10,9 @@ inline constexpr Vec2 kDesignCenter = kDesignSize.center();
 /// Fits what was made for 1024 x 768 (particles, the settings panel) to the design size.
 inline constexpr float kParticleScale = (1136.f / 1024 + 640.f / 768) / 2;
 
+/// A release counts as a tap when it is less than this far from its press.
+inline constexpr float kTapReach = 10;
+
 /// Measures the window, sets the design resolution and fills `layout`.
 void layOutScreen();
 

@@ -11,7 +11,6 @@
 namespace quorvamel {
 namespace {
 
-constexpr float kTapReach = 10;
 constexpr Color kGold{255, 176, 0};
 constexpr double kOpeningLock = 1.5;
 

@@ -13,7 +13,6 @@
 namespace quorvamel {
 namespace {
 
-constexpr float kTapReach = 10;
 constexpr int kLevelsBetweenRatePrompts = 5;
 constexpr Vec2 kFirstView{-400, 0};
 

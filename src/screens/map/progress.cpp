@@ -9,7 +9,6 @@ namespace quorvamel {
 namespace {
 
 constexpr int kRooms = 3;
-constexpr float kNoToyPosition = 50000;
 
 std::string roomKey(int level, int room) {
     return level == place::kBathroom ? keys::bathroomViewComplete(room)
@@ -41,8 +40,8 @@ void resetLevel(int level) {
 void forgetUnfinishedChoices() {
     if (!isLevelFinished(place::kPool)) {
         decor.ToysInt.fill(false);
-        decor.ToysPosX.fill(kNoToyPosition);
-        decor.ToysPosY.fill(kNoToyPosition);
+        decor.ToysPosX.fill(Decorations::kNotPlaced);
+        decor.ToysPosY.fill(Decorations::kNotPlaced);
         decor.TileDesignInt = 1;
     }
     if (!isLevelFinished(place::kDogDressUp)) {

@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <span>
 
@@ -55,6 +56,20 @@ Rect inkOf(const SDL_Surface& surface) {
                           static_cast<float>(right - left + 2), 3});
     }
     return ink.overlap({0, 0, static_cast<float>(surface.w), static_cast<float>(surface.h)});
+}
+
+bool isOneColor(const SDL_Surface& surface) {
+    const Pixel first = row(surface, 0).front();
+    for (int y = 0; y < surface.h; ++y) {
+        if (std::ranges::count(row(surface, y), first) != surface.w) return false;
+    }
+    return true;
+}
+
+// Left to itself, the C library soon takes pictures from its heap and keeps the holes that they
+// leave: over 100 MB after twelve levels.
+void giveLargeBlocksBackWhenFreed() {
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
 }
 
 SDL_Color premultipliedColor(const Quad& quad) {
@@ -188,7 +203,10 @@ private:
     }
 
     std::unique_ptr<Texture> upload(const SDL_Surface& surface, float density) {
-        auto texture = createTexture(SDL_TEXTUREACCESS_STATIC, surface.w, surface.h);
+        // The veils that dim a whole window need only one pixel.
+        const SDL_Point pixels =
+            isOneColor(surface) ? SDL_Point{1, 1} : SDL_Point{surface.w, surface.h};
+        auto texture = createTexture(SDL_TEXTUREACCESS_STATIC, pixels.x, pixels.y);
         if (!texture) return nullptr;
         SDL_UpdateTexture(texture->handle.get(), nullptr, surface.pixels, surface.pitch);
         texture->size = {static_cast<float>(surface.w) / density,
@@ -254,6 +272,7 @@ std::unique_ptr<Renderer> makeRenderer(const WindowSettings& settings,
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    giveLargeBlocksBackWhenFreed();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     return std::make_unique<SdlRenderer>(settings, options);
 }

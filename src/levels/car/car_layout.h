@@ -10,7 +10,8 @@ inline constexpr LevelInfo kInfo{.name = "V8CarView",
                                  .family = family::kCar,
                                  .background = "V8_CarViewBg.png",
                                  .coinGlobalZ = 1,
-                                 .burstGlobalZ = 1};
+                                 .burstGlobalZ = 1,
+                                 .confettiGlobalZ = 1};
 
 struct CarPart {
     int category;

@@ -13,7 +13,8 @@ inline constexpr LevelInfo kInfo{.name = "V11TreeCutView",
                                  .setsNextName = true,
                                  .coinsPerAward = 10,
                                  .coinGlobalZ = 1,
-                                 .burstGlobalZ = 1};
+                                 .burstGlobalZ = 1,
+                                 .confettiGlobalZ = 1};
 
 inline constexpr Vec2 kTrunk{523, 180};
 inline constexpr Vec2 kBush{603, 400};

@@ -27,7 +27,7 @@ void addFlags(CLI::App& command, Options& options) {
 
 std::filesystem::path dataFolder(const Options& options) {
     if (!options.data.empty()) return options.data;
-    const auto folder = sdl::userDataFolder("quorvamel");
+    auto folder = sdl::userDataFolder("quorvamel");
     if (folder.empty()) logWarning("no data folder; progress is not being kept");
     return folder;
 }

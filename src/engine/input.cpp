@@ -1,8 +1,15 @@
 #include "engine/input.h"
 
-#include <ranges>
-
 namespace engine {
+namespace {
+
+std::vector<Node*> fromTheTop(Node& scene) {
+    std::vector<Node*> nodes = scene.inDrawingOrder();
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+}  // namespace
 
 void Input::press(Vec2 point) {
     if (finger_) return;
@@ -51,8 +58,7 @@ void Input::handle(const Event& event, Node& scene) {
             abandonTouch();
             break;
         case Event::Kind::Key:
-            for (const auto nodes = scene.inDrawingOrder();
-                 Node * node : nodes | std::views::reverse) {
+            for (Node* node : fromTheTop(scene)) {
                 if (enabled && !node->isRemoved()) node->onKeyReleased(event.key);
             }
             break;
@@ -60,8 +66,7 @@ void Input::handle(const Event& event, Node& scene) {
 }
 
 void Input::begin(Node& scene) {
-    const auto nodes = scene.inDrawingOrder();
-    for (Node* node : nodes | std::views::reverse) {
+    for (Node* node : fromTheTop(scene)) {
         if (!enabled || node->isRemoved()) continue;
         const TouchClaim claim = node->onTouchBegan(touch_);
         if (claim != TouchClaim::Ignore) followers_.push_back(node);

@@ -72,8 +72,9 @@ void Particles::draw(DrawList& list, const Transform& world) {
         const float share = particle.age / particle.life;
         const float endSize = style_.endSize < 0 ? particle.size : style_.endSize;
         const float width = std::lerp(particle.size, endSize, share);
-        const float alpha = std::lerp(style_.startOpacity, style_.endOpacity, share * share);
-        const Paint look{particle.color, std::clamp(static_cast<int>(alpha * opacity), 0, kOpaque),
+        const float alpha = std::lerp(style_.startOpacity, style_.endOpacity, share * share) *
+                            static_cast<float>(opacity);
+        const Paint look{particle.color, std::clamp(static_cast<int>(alpha), 0, kOpaque),
                          style_.additive ? Blend::Add : Blend::Normal, globalZ};
         const Transform emitter{world.across, world.up,
                                 grouped ? world.origin : particle.birthplace};

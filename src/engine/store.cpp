@@ -95,7 +95,11 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
 }
 
 Store::~Store() {
-    flush();
+    try {
+        flush();
+    } catch (const std::exception& error) {
+        logWarning(error.what());
+    }
 }
 
 int Store::load(const fs::path& file) {

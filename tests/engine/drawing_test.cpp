@@ -34,8 +34,8 @@ protected:
         current().draw();
         const Image image = renderer().readFrame();
         const Rect pixel = view().toNativeRect({point.x, point.y, 0, 0});
-        const auto* bytes = &image.bytes.at(
-            4 * (static_cast<int>(pixel.y) * image.width + static_cast<int>(pixel.x)));
+        const int index = 4 * (static_cast<int>(pixel.y) * image.width + static_cast<int>(pixel.x));
+        const auto* bytes = &image.bytes.at(index);
         return {bytes[0], bytes[1], bytes[2]};
     }
 };

@@ -220,10 +220,10 @@ Rect changedArea(const Image& before, const Image& after) {
     Rect area;
     for (std::size_t i = 0; i < before.bytes.size(); ++i) {
         if (std::abs(before.bytes[i] - after.bytes[i]) <= kEdgeTolerance) continue;
-        const int pixel = static_cast<int>(i / 4);
-        const Vec2 at = Vec2{static_cast<float>(pixel % before.width),
-                             static_cast<float>(before.height - pixel / before.width)} -
-                        gameLayerOffset();
+        const std::div_t pixel = std::div(static_cast<int>(i / 4), before.width);
+        const Vec2 at =
+            Vec2{static_cast<float>(pixel.rem), static_cast<float>(before.height - pixel.quot)} -
+            gameLayerOffset();
         area = area.united({at.x, at.y, 1, 1});
     }
     return area;

@@ -32,7 +32,8 @@ int redAt(const Image& image, Vec2 point) {
     const float pixelsPerUnit = static_cast<float>(image.width) / view().windowSize().width;
     const int x = static_cast<int>(point.x * pixelsPerUnit);
     const int y = image.height - 1 - static_cast<int>(point.y * pixelsPerUnit);
-    return image.bytes.at(static_cast<std::size_t>(4 * (y * image.width + x)));
+    const int index = 4 * (y * image.width + x);
+    return image.bytes.at(index);
 }
 
 class DogHouseBrush : public testing::TestWithParam<Size> {};

@@ -175,7 +175,8 @@ TEST_F(House, ARoofPatchFitsOnlyItsOwnHoleAndOtherwiseReturnsToTheTray) {
 class Car : public LevelTest {
 protected:
     void rub(Vec2 point, int moves) {
-        for (int move = 0; move < moves; ++move) session.move(point + Vec2{0, move % 2 * 1.f});
+        for (int move = 0; move < moves; ++move)
+            session.move(point + Vec2{0, static_cast<float>(move % 2)});
     }
 
     int opacityOf(const std::string& picture) { return player.find(picture).value().opacity; }

@@ -121,7 +121,7 @@ std::optional<Seen> Player::settled(const Seen& seen) {
     std::optional<Seen> last = findAgain(seen);
     for (int glance = 0; last && glance < 30; ++glance) {
         wait(0.1);
-        const std::optional<Seen> current = findAgain(seen);
+        std::optional<Seen> current = findAgain(seen);
         if (current && distance(current->box.center(), last->box.center()) < 4) return current;
         last = current;
     }

@@ -113,7 +113,7 @@ Step holding(std::string name, std::string tool, std::function<void(Player&)> wo
     return {std::move(name), seeing(std::move(tool)), act};
 }
 
-Step wiping(std::string name, std::string tool, std::string stains, Vec2 tip) {
+Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 tip) {
     const auto act = [tool, stains, tip](Player& player) {
         if (!pickUp(player, tool)) return;
         const std::vector<Seen> all = player.look(stains);
@@ -191,7 +191,7 @@ Step choosing(std::string name, std::string thumbnail) {
         .unlessSeeing("NextBtn");
 }
 
-Step choosingInEveryCategory(std::string name, std::string icons, std::string thumbnails,
+Step choosingInEveryCategory(std::string name, const std::string& icons, std::string thumbnails,
                              int item) {
     const auto act = [icons, thumbnails = std::move(thumbnails), item](Player& player) {
         for (int category = 1; category <= 4; ++category) {

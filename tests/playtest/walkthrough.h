@@ -37,7 +37,7 @@ const std::vector<Step>& stepsOf(const std::string& scene);
 /// Picks a tool up and does some work of its own with it. Due while the tool is in view.
 Step holding(std::string name, std::string tool, std::function<void(Player&)> work);
 /// Rubs each stain until it is gone. Due while tool and stains are in view.
-Step wiping(std::string name, std::string tool, std::string stains, Vec2 tip = {});
+Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 tip = {});
 /// Goes over wherever the dirt's picture has paint until the chime. Due while the tool is in view.
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip = {});
 /// Carries each thing to its target, which may appear only on picking and may name the thing's
@@ -53,7 +53,8 @@ Step tapping(std::string name, std::string thing);
 Step choosing(std::string name, std::string thumbnail);
 /// Opens each of four categories and chooses this item. The pictures' names are given up to the
 /// category's number. Due while the icons are in view and no Next button is.
-Step choosingInEveryCategory(std::string name, std::string icons, std::string thumbnails, int item);
+Step choosingInEveryCategory(std::string name, const std::string& icons, std::string thumbnails,
+                             int item);
 Step pressingNext();
 
 }  // namespace quorvamel::playtest

@@ -65,7 +65,7 @@ void V7_WasingView::HangingPopup() {
     line_.emplace(*this, [this] { finishRoom(*this, kLaundry); });
 }
 
-void V7_WasingView::ask(const Chore& chore, Callback leftDone, Callback rightDone) {
+void V7_WasingView::ask(const Chore& chore, const Callback& leftDone, const Callback& rightDone) {
     askAt(0, chore, [=, this, &chore] {
         if (leftDone) leftDone();
         askAt(1, chore, rightDone);
@@ -75,8 +75,8 @@ void V7_WasingView::ask(const Chore& chore, Callback leftDone, Callback rightDon
 void V7_WasingView::askAt(std::size_t machine, const Chore& chore, Callback done) {
     const WashingMachine& asking = machines_[machine];
     tapHint.showAt(chore.hints[machine]);
-    asked_.emplace(chore.control == Control::Door ? asking.door : asking.button, chore,
-                   std::move(done));
+    Sprite& control = chore.control == Control::Door ? asking.door : asking.button;
+    asked_.emplace(Asked{control, chore, std::move(done)});
 }
 
 bool V7_WasingView::pressAskedControl(Vec2 point) {

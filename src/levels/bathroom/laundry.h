@@ -29,7 +29,7 @@ private:
     void HangingPopup();
 
     /// Asks for the chore on each machine in turn. Its callback follows 0.5 s after each tap.
-    void ask(const Chore& chore, Callback leftDone, Callback rightDone);
+    void ask(const Chore& chore, const Callback& leftDone, const Callback& rightDone);
     void askAt(std::size_t machine, const Chore& chore, Callback done);
     bool pressAskedControl(Vec2 point);
 

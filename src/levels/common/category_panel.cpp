@@ -12,7 +12,7 @@ constexpr Scale kFolded{0, 1};
 }  // namespace
 
 CategoryButtons::CategoryButtons(Level& level, const CategoryButtonsStyle& style,
-                                 std::function<bool(int)> pressed)
+                                 const std::function<bool(int)>& pressed)
     : style_(style) {
     Placement placement{.at = style.first, .z = kPanelZ, .scale = kFolded, .anchor = {0, 0.5f}};
     for (int category = 1; category <= style.count; ++category) {
@@ -63,7 +63,7 @@ CategoryPanelStyle leftCategoryPanel(std::string_view icons, std::string_view ch
 }
 
 CategoryPanel::CategoryPanel(Level& level, const CategoryPanelStyle& style,
-                             std::function<void(int, int)> apply)
+                             const std::function<void(int, int)>& apply)
     : level_(level),
       style_(style),
       buttons_(level, style.buttons, [this](int category) { return press(category); }),

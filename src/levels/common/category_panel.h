@@ -20,7 +20,7 @@ class CategoryButtons {
 public:
     /// `pressed` is offered each press on a button whose icon is live, and says if it takes it.
     CategoryButtons(Level& level, const CategoryButtonsStyle& style,
-                    std::function<bool(int category)> pressed);
+                    const std::function<bool(int category)>& pressed);
 
     void unfold();
     /// The icons become dormant too.
@@ -57,7 +57,7 @@ CategoryPanelStyle leftCategoryPanel(std::string_view icons, std::string_view ch
 class CategoryPanel {
 public:
     CategoryPanel(Level& level, const CategoryPanelStyle& style,
-                  std::function<void(int category, int item)> apply);
+                  const std::function<void(int category, int item)>& apply);
     CategoryPanel(const CategoryPanel&) = delete;
     CategoryPanel& operator=(const CategoryPanel&) = delete;
 

@@ -1,7 +1,5 @@
 #include "levels/common/item_list.h"
 
-#include <ranges>
-
 #include "app/globals.h"
 #include "app/keys.h"
 #include "bridge/native_bridge.h"
@@ -64,9 +62,10 @@ void ItemList::arrangeInRows(const ListRows& rows) {
 
 void ItemList::arrangeStacked() {
     float y = 40;
-    for (const Item& item : items_ | std::views::reverse) {
-        item.thumbnail->position = {view.size.width / 2, y + item.thumbnail->size.height / 2};
-        y += item.thumbnail->size.height + 20;
+    for (int item = style_.count; item >= 1; --item) {
+        const float height = thumbnail(item).size.height;
+        thumbnail(item).position = {view.size.width / 2, y + height / 2};
+        y += height + 20;
     }
     view.content().size = {thumbnail(1).size.width, y + 10};
 }

@@ -1,7 +1,5 @@
 #include "levels/dogdressup/dress_up.h"
 
-#include <ranges>
-
 #include "app/globals.h"
 #include "app/keys.h"
 #include "bridge/native_bridge.h"
@@ -19,7 +17,7 @@ constexpr LevelInfo kInfo{.name = "V10DogDressupView",
                           .coinGlobalZ = 1,
                           .burstGlobalZ = 1};
 
-constexpr auto kCategories = std::views::iota(1, Dog::kCategories + 1);
+constexpr std::array<int, Dog::kCategories> kCategories{1, 2, 3};
 constexpr int kItemCounts[] = {10, 10, 8};
 constexpr Vec2 kFlightTargets[] = {{394, 322}, {561, 466}, {434, 195}};
 

@@ -63,7 +63,7 @@ Step joiningWires() {
     const std::string loose = R"(V4_WirePopup_Wire_(\d)_1)";
     const auto act = [loose](Player& player) {
         const Vec2 board = player.find("V4_WirePopup")->box.center();
-        for (Seen wire : player.look(loose)) {
+        for (const Seen& wire : player.look(loose)) {
             const auto [plug, socket] =
                 kPlugsAndSockets[std::stoi(substitute(wire.picture, loose, "$1")) - 1];
             player.press(board + plug);

@@ -145,8 +145,9 @@ Step carrying(std::string name, std::string things, std::string target, Vec2 tip
     const auto isDue = [things](Player& player) { return !lying(player, things).empty(); };
     const auto act = [things = std::move(things), target = std::move(target), tip](Player& player) {
         const std::vector<Seen> all = lying(player, things);
+        const std::size_t start = player.now();
         for (const Seen& thing : all) {
-            if (&thing == &all[all.size() / 2] && all.size() > 1) player.halfDone();
+            if (&thing >= &all[all.size() / 2] && player.heard(kChime, start)) player.halfDone();
             carry(player, thing, substitute(thing.picture, things, target), tip);
         }
     };

@@ -134,7 +134,9 @@ def _cell(index, sheet, name):
     x, y = (CELL - w) / 2, (CELL - h) / 2
     left, top = index % COLUMNS * CELL, index // COLUMNS * (CELL + CAPTION)
     return (f'<g transform="translate({left} {top})">'
-            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#dde5e9"/>{_use(sheet, name, x, y, w, h)}'
+            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="#dde5e9"/>'
+            f'<clipPath id="cell{index}"><rect x="{x}" y="{y}" width="{w}" height="{h}"/></clipPath>'
+            f'<g clip-path="url(#cell{index})">{_use(sheet, name, x, y, w, h)}</g>'
             f'<g font-family="Dosis" font-weight="600" font-size="14" text-anchor="middle">'
             f'<text x="{CELL / 2}" y="{CELL + 10}">{name}</text>'
             f'<text x="{CELL / 2}" y="{CELL + 26}">{width} x {height}</text></g></g>')

@@ -48,7 +48,9 @@ void LevelScreen::addHomeButton() {
 }
 
 void LevelScreen::addStreet() {
-    Sprite& window = addSprite("ls_DummyBg.png", {.at = onVisibleArea(kDesignCenter)});
+    // Only its size matters; at opacity 0 it is never decoded.
+    Sprite& window =
+        addSprite("ls_DummyBg.png", {.at = onVisibleArea(kDesignCenter), .opacity = 0});
     street_ = &window.emplace<Street>({}, window.size);
 }
 

@@ -7,6 +7,7 @@ holds only what it refers to, so a change bakes again just the pictures that sho
 import re
 import xml.etree.ElementTree as ElementTree
 from functools import cache, partial
+from tempfile import NamedTemporaryFile
 from xml.sax.saxutils import escape
 
 from .oven import BakeError, Job, run
@@ -14,6 +15,8 @@ from .oven import BakeError, Job, run
 SVG = "http://www.w3.org/2000/svg"
 REFERENCE = re.compile(r'(href="#|url\(#)([^")]+)')
 IDENTIFIER = re.compile(r' id="[^"]*"')
+# Flat colours pack as well without PNG's row filters, and then decode in half the time.
+UNFILTER = ["pngcrush", "-q", "-force", "-noreduce", "-m", "1", "-f", "0", "-l", "4"]
 CELL, CAPTION, COLUMNS = 200, 34, 8
 
 
@@ -66,7 +69,7 @@ class Library:
         document = self._document([(sheet, name)], size, _use(sheet, name, 0, 0, *size))
         # Prefixes shift when a sheet is added, which changes no pixel.
         recipe = re.sub(r'(?<=[#"])s\d+-', "", document)
-        return Job(name + ".png", sheet.path, recipe, partial(_render, document))
+        return Job(name + ".png", sheet.path, recipe + str(UNFILTER), partial(_bake, document))
 
     def _document(self, pictures, size, body):
         parts = {}
@@ -140,6 +143,12 @@ def _cell(index, sheet, name):
             f'<g font-family="Dosis" font-weight="600" font-size="14" text-anchor="middle">'
             f'<text x="{CELL / 2}" y="{CELL + 10}">{name}</text>'
             f'<text x="{CELL / 2}" y="{CELL + 26}">{width} x {height}</text></g></g>')
+
+
+def _bake(document, target):
+    with NamedTemporaryFile(suffix=".png") as rendered:
+        _render(document, rendered.name)
+        run([*UNFILTER, rendered.name, target])
 
 
 def _render(document, target):

@@ -12,6 +12,8 @@ namespace {
 
 using Pixel = std::array<Uint8, 4>;  // red, green, blue, alpha
 
+constexpr float kBackgroundPixels = 1e6;
+
 struct SdlTexture : Texture {
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
 };
@@ -67,9 +69,11 @@ bool isOneColor(const SDL_Surface& surface) {
 }
 
 // Left to itself, the C library soon takes pictures from its heap and keeps the holes that they
-// leave: over 100 MB after twelve levels.
+// leave: over 100 MB after twelve levels. Lower limits would make the driver's 1 MB buffers, which
+// come and go in every frame, costly.
 void giveLargeBlocksBackWhenFreed() {
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_MMAP_THRESHOLD, 1100 << 10);
+    mallopt(M_TRIM_THRESHOLD, 2200 << 10);
 }
 
 SDL_Color premultipliedColor(const Quad& quad) {
@@ -131,7 +135,9 @@ public:
         return {static_cast<float>(frame_.x), static_cast<float>(frame_.y)};
     }
 
-    std::unique_ptr<Texture> loadPicture(const std::filesystem::path& file, Size) override {
+    std::unique_ptr<Texture> loadPicture(const std::filesystem::path& file, Size size) override {
+        // A new background means that a scene has gone and left holes in the heap.
+        if (size.width * size.height > kBackgroundPixels) malloc_trim(0);
         Surface surface(IMG_Load(file.c_str()));
         if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
             surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -18,7 +18,6 @@ public:
     void restartAt(Vec2 point);
     /// Ends the emission; the particles in flight live out their time.
     void stop() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
 
     /// Particles move with the emitter instead of staying where they were born.
     bool grouped = false;

@@ -153,7 +153,10 @@ void SettingPanel::HideItemParent() {
         popup_.closeAfterReward();
     }
     if (!hasUnlocks(flow.WhichLevel)) return;
-    if (videoLocks_ && !flow.isCoinPopupOpn) {
+    // The waiting item is bought from now on, so its lock goes now, not at the next visit.
+    if (videoLocks_ && flow.isCoinPopupOpn) {
+        videoLocks_->HideCoinLock(economy.WhichPanelItmVideo, economy.HideValue);
+    } else if (videoLocks_) {
         videoLocks_->HideVideoLock(economy.WhichPanelItmVideo, economy.HideValue);
     }
     UserDefaultHideVideoBtn(flow.WhichLevel, economy.WhichPanelItmVideo, economy.HideValue);

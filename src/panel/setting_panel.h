@@ -7,10 +7,12 @@
 
 namespace quorvamel {
 
-/// A level whose decorations carry video locks.
+/// A level whose decorations carry locks that a video can take off.
 struct VideoLockOwner {
     /// Takes the video lock off an item; does nothing for an item without one.
     virtual void HideVideoLock(int panel, int item) = 0;
+    /// Takes the coin lock off an item that a video watched for coins has paid for.
+    virtual void HideCoinLock(int panel, int item) = 0;
 
 protected:
     ~VideoLockOwner() = default;

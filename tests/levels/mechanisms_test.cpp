@@ -198,6 +198,23 @@ TEST_F(Mechanisms, ExactCoinsBuyAnItemForGoodAndTheNextTapAppliesIt) {
     EXPECT_THAT(level().applied, ElementsAre(4));
 }
 
+TEST_F(Mechanisms, AVideoWatchedForCoinsFreesTheWaitingItemAtOnce) {
+    setCoins(42);
+    choose(4);
+    session.wait(1);
+    session.tap(playtest::Player(session).find("MoreCoin_WatchAdButton").value().center());
+    session.wait(1.0);
+    const Node& coinLock = *level().list.thumbnail(4).children().front();
+    EXPECT_FALSE(coinLock.visible);
+    session.wait(4.5);
+    ASSERT_FALSE(flow.isCoinPopupOpn);
+    EXPECT_EQ(economy.TotalGems, 142);
+    choose(4);
+    EXPECT_THAT(level().applied, ElementsAre(4));
+    EXPECT_EQ(economy.TotalGems, 142);
+    EXPECT_EQ(session.count("store", "PurchaseCoinItem_1_1_4 1"), 1);
+}
+
 TEST_F(Mechanisms, AVideoUnlocksAnItemForGoodOnlyWhenItPays) {
     session.host().grantsReward = false;
     choose(5);

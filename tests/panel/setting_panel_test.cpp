@@ -26,9 +26,13 @@ struct BareLevel final : Layer, VideoLockOwner {
     void HideVideoLock(int panelNumber, int item) override {
         unlocked.emplace_back(panelNumber, item);
     }
+    void HideCoinLock(int panelNumber, int item) override {
+        bought.emplace_back(panelNumber, item);
+    }
 
     SettingPanel& panel = emplace<SettingPanel>({.z = 20});
     std::vector<std::pair<int, int>> unlocked;
+    std::vector<std::pair<int, int>> bought;
 };
 
 struct BareCatalog : SceneCatalog {
@@ -218,6 +222,7 @@ TEST_F(SettingPanelTest, AVideoFromThePopupPaysAHundredCoinsAndBuysTheItem) {
     EXPECT_EQ(session.count("sound", "CoinCollect.mp3"), 25);
     EXPECT_TRUE(store().getBool("PurchaseCoinItem_9_2_6"));
     EXPECT_THAT(level().unlocked, IsEmpty());
+    EXPECT_THAT(level().bought, ElementsAre(std::pair(2, 6)));
     session.wait(0.9);
     EXPECT_TRUE(flow.isCoinPopupOpn) << "the close button is dead while coins fly";
     session.wait(0.3);

@@ -35,7 +35,8 @@ ItemList::ItemList(Level& level, Sprite& sidePanel, const ItemListStyle& style,
     : view(addView(sidePanel, style)), level_(level), apply_(std::move(apply)) {
     fill(style);
     level.tapped += [this](Vec2 point) { tap(point); };
-    level.videoUnlocked += [this](int panel, int item) { HideVideoLock(panel, item); };
+    level.videoUnlocked += [this](int panel, int item) { hideLock(panel, item, false); };
+    level.coinUnlocked += [this](int panel, int item) { hideLock(panel, item, true); };
 }
 
 void ItemList::fill(const ItemListStyle& style) {
@@ -149,9 +150,9 @@ void ItemList::buy(int item) {
     paid.run(sequence(spawn(moveBy(0.5, {0, -50}), fadeTo(0.5, 0)), removeSelf()));
 }
 
-void ItemList::HideVideoLock(int panel, int item) {
-    if (panel != style_.panelNumber || item < 1 || item > style_.count || costsCoins(item)) return;
-    if (lock(item)) lock(item)->visible = false;
+void ItemList::hideLock(int panel, int item, bool ofCoins) {
+    if (panel != style_.panelNumber || item < 1 || item > style_.count) return;
+    if (costsCoins(item) == ofCoins && lock(item)) lock(item)->visible = false;
 }
 
 }  // namespace quorvamel

@@ -76,7 +76,7 @@ private:
     void tap(Vec2 point);
     void tapLocked(int item);
     void buy(int item);
-    void HideVideoLock(int panel, int item);
+    void hideLock(int panel, int item, bool ofCoins);
     Sprite* lock(int item) const { return items_.at(static_cast<std::size_t>(item - 1)).lock; }
 
     Level& level_;

@@ -70,6 +70,8 @@ public:
     Signal<Vec2> tapped;
     /// A rewarded video has freed (panel number, item).
     Signal<int, int> videoUnlocked;
+    /// A video watched for coins has paid for (panel number, item).
+    Signal<int, int> coinUnlocked;
 
     const Touch& touch() const { return touch_; }
     /// What the finger holds. A release during the input lock is dropped, so this may outlast a
@@ -96,6 +98,7 @@ public:
     void goToNextLevel();
 
     void HideVideoLock(int panel, int item) override { videoUnlocked(panel, item); }
+    void HideCoinLock(int panel, int item) override { coinUnlocked(panel, item); }
     TouchClaim onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -75,7 +75,7 @@ TEST_P(Makeovers, EveryItemCanBeAppliedAndTheMapShowsTheLastAfterARestart) {
     EXPECT_FALSE(shows(fmt::format("LS_Level_{}", level.level)));
 }
 
-TEST_P(Makeovers, TheFourthCategoryFinishesTheLevelAndEachFurtherApplyCountsAgain) {
+TEST_P(Makeovers, TheFourthCategoryFinishesTheLevelAndFurtherAppliesDoNotCountIt) {
     const Place& level = GetParam();
     playUntil(level.level, "decorate");
     for (const int category : {4, 2, 2, 1}) apply(level, category, 1);
@@ -84,8 +84,9 @@ TEST_P(Makeovers, TheFourthCategoryFinishesTheLevelAndEachFurtherApplyCountsAgai
 
     apply(level, 3, 1);
     EXPECT_TRUE(store().getBool(keys::levelComplete(level.level)));
-    apply(level, 3, 1);
-    EXPECT_EQ(flow.countViewDone, 2);
+    for (const int category : {3, 1, 4}) apply(level, category, 1);
+    EXPECT_EQ(flow.countViewDone, 1);
+    EXPECT_EQ(session.count("store", fmt::format("LevelComplate_{} 1", level.level)), 1);
 
     const int coins = economy.TotalGems;
     player.tap({1089, 580});
@@ -94,7 +95,7 @@ TEST_P(Makeovers, TheFourthCategoryFinishesTheLevelAndEachFurtherApplyCountsAgai
     session.wait(0.2);
     EXPECT_EQ(session.count("event", level.endEvent), 1);
     EXPECT_EQ(player.sceneName(), "LoadingScreen");
-    EXPECT_EQ(flow.countViewDone, 2);
+    EXPECT_EQ(flow.countViewDone, 1);
     EXPECT_EQ(economy.TotalGems, coins);
 }
 

@@ -119,12 +119,12 @@ TEST_F(Kitchen, TheHubShowsWhatWasStoredBeforeARestart) {
     }
 }
 
-TEST_F(Kitchen, AFinishedKitchenEndsAtOnceEachTimeItIsEntered) {
+TEST_F(Kitchen, AFinishedKitchenEndsAtOnceEachTimeItIsEnteredButCountsOnce) {
     storeRooms({true, true, true});
     session.restart();
     for (const int visit : {1, 2}) {
         session.goToLevel(8);
-        EXPECT_EQ(flow.countViewDone, visit);
+        EXPECT_EQ(flow.countViewDone, 1);
         EXPECT_EQ(session.count("event", "V6KitchenCleanLvlScreenEnd"), visit);
     }
     EXPECT_TRUE(store().getBool(keys::levelComplete(8)));

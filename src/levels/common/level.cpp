@@ -164,6 +164,8 @@ void Level::Tool_Complete_Particle(std::string_view completionKey) {
 }
 
 void Level::markFinished(std::string_view completionKey) {
+    // A level counts once, when it is first finished, however often its end comes round again.
+    if (store().getBool(completionKey)) return;
     ++flow.countViewDone;
     store().setBool(completionKey, true);
     store().flush();

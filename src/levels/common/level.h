@@ -91,6 +91,7 @@ public:
 
     /// The whole level end: markFinished, fanfare, the open settings menu and logEnd.
     void Tool_Complete_Particle(std::string_view completionKey);
+    /// Counts the level and stores it as finished, the first time only.
     void markFinished(std::string_view completionKey);
     void fanfare();
     void logEnd();

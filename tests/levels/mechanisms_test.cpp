@@ -215,6 +215,20 @@ TEST_F(Mechanisms, AVideoWatchedForCoinsFreesTheWaitingItemAtOnce) {
     EXPECT_EQ(session.count("store", "PurchaseCoinItem_1_1_4 1"), 1);
 }
 
+TEST_F(Mechanisms, AListTakesNoTapUntilItsTourIsOver) {
+    level().list.fill({.thumbnails = "V1_Slide_Top_Thumb_{}.png", .count = 7});
+    const auto tapFirst = [this] {
+        session.tap(level().list.thumbnail(1).worldBox().center());
+        session.wait(0.2);
+    };
+    tapFirst();
+    EXPECT_THAT(level().applied, IsEmpty());
+    level().list.tourFromEnd();
+    session.wait(1.7);
+    tapFirst();
+    EXPECT_THAT(level().applied, ElementsAre(1));
+}
+
 TEST_F(Mechanisms, AVideoUnlocksAnItemForGoodOnlyWhenItPays) {
     session.host().grantsReward = false;
     choose(5);

@@ -120,7 +120,8 @@ void ItemList::close(int opacity) {
 }
 
 void ItemList::tap(Vec2 point) {
-    if (level_.isLocked() || !view.isShown() || !view.isHitBy(point)) return;
+    // A list that does not scroll, before its tour or after Next, takes no tap either.
+    if (level_.isLocked() || !view.touchEnabled || !view.isShown() || !view.isHitBy(point)) return;
     for (int item = 1; item <= style_.count; ++item) {
         if (!isLive(thumbnail(item)) || !thumbnail(item).isHitBy(point)) continue;
         TapSound();

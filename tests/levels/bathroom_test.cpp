@@ -144,6 +144,18 @@ TEST_F(Bathroom, ShowerLetGoJustBeforeTheTubIsFullStillLeavesForGood) {
     EXPECT_TRUE(audio().loopingEffects().empty());
 }
 
+TEST_F(Bathroom, TheToyListToursFromItsEndWhileThePanelSlidesIn) {
+    reach(kTub, "fill");
+    player.playUntil([this] { return session.count("sound", "Panel Entry.mp3") > 0; });
+    const double entry =
+        std::ranges::find(session.trace(), "Panel Entry.mp3", &TraceLine::what)->time;
+    session.wait(entry + 0.4 - session.time());
+    EXPECT_GT(player.find("V3_Thumb_Toys_10")->inView.height, 0) << "the end shows on the way in";
+    session.wait(entry + 1.3 - session.time());
+    player.tap(player.find("V3_Thumb_Toys_1")->center());
+    EXPECT_TRUE(player.sees("V3_UseWaterToy_1")) << "the tour is over 1.1 s after the entry";
+}
+
 TEST_F(Bathroom, ToysAreBoughtForTheTubAloneAndFloatInIt) {
     reach(kTub, "toy");
     setCoins(100);

@@ -90,7 +90,8 @@ void V7_TubeView::endRise() {
 }
 
 void V7_TubeView::openPanel() {
-    sidePanel_.run(sequence(slideIn(kSidePanel, kPanelEntry), [this] { toyList_.tourFromEnd(); }));
+    sidePanel_.run(slideIn(kSidePanel, kPanelEntry));
+    toyList_.tourFromEnd();
 }
 
 void V7_TubeView::finish() {

@@ -39,8 +39,8 @@ Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {
     addSprite("exit_Popup.png",
               {.at = onGrid({512, 125}), .scale = gridStretch(), .globalZ = kAboveAll});
     addButton("Yes_Button.png", 250, [this](Button::Event event) {
-        if (event == Button::Event::Pressed) leaveLevel();
         audio().playEffect("toolPickUp.mp3");
+        if (event == Button::Event::Pressed) leaveLevel();
     });
     addButton("No_Button.png", 400, onPress([this] { stay(); }));
     addButton("Moregames.png", 550, onPress(PromoAds::showMoreApps));

@@ -49,6 +49,7 @@ Backends Session::makeBackends() {
     }
     if (options_.wrapRenderer)
         backends.renderer = options_.wrapRenderer(std::move(backends.renderer));
+    if (options_.wrapMixer) backends.mixer = options_.wrapMixer(std::move(backends.mixer));
     return backends;
 }
 

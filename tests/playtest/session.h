@@ -21,6 +21,8 @@ struct SessionOptions {
     Tracer listener;  ///< hears each line of the trace at once
     /// May put another renderer in front of the session's own.
     std::function<std::unique_ptr<Renderer>(std::unique_ptr<Renderer>)> wrapRenderer;
+    /// May put another mixer in front of the session's own.
+    std::function<std::unique_ptr<Mixer>(std::unique_ptr<Mixer>)> wrapMixer;
 };
 
 /// One thing that happened. Kinds: scene, music, sound, store, host, event, message, url.

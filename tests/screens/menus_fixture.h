@@ -12,6 +12,8 @@ namespace quorvamel::playtest {
 /// A running game and the means to look at its menus and touch them.
 class MenusTest : public testing::Test {
 protected:
+    explicit MenusTest(SessionOptions options = {}) : session(std::move(options)) {}
+
     void open(SceneId id) {
         goTo(id);
         session.frame();

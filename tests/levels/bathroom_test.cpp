@@ -129,6 +129,13 @@ TEST_F(Bathroom, ToiletFlushesOnceAndOnlyOnALongPullAfterTheScrubbing) {
     EXPECT_EQ(flow.countViewDone, 1);
 }
 
+TEST_F(Bathroom, TheToiletNoLongerCountsOnceTheLevelIsFinished) {
+    store().setBool(keys::levelComplete(kLevel), true);
+    finish(kToilet);
+    EXPECT_EQ(flow.V7_Complete, 1);
+    EXPECT_EQ(flow.countViewDone, 0);
+}
+
 TEST_F(Bathroom, ShowerLetGoJustBeforeTheTubIsFullStillLeavesForGood) {
     reach(kTub, "fill");
     showerUntilRisen(41);

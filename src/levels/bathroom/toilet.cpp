@@ -1,5 +1,6 @@
 #include "levels/bathroom/toilet.h"
 
+#include "app/keys.h"
 #include "levels/bathroom/toilet_layout.h"
 
 namespace quorvamel {
@@ -110,9 +111,10 @@ void V7_PotScreen::clearWater() {
     }));
 }
 
-// Of the three rooms, only this one counts towards the rate prompt.
+// Of the three rooms, only this one counts towards the rate prompt, and only until the level
+// has been finished once.
 void V7_PotScreen::finish() {
-    ++flow.countViewDone;
+    if (!store().getBool(keys::levelComplete(kLevel))) ++flow.countViewDone;
     finishRoom(*this, kToilet);
 }
 

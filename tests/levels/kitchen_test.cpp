@@ -176,6 +176,26 @@ TEST_F(Kitchen, HomeInsideARoomStoresNothingAndLeavesNoHubBehind) {
     }
 }
 
+TEST_F(Kitchen, HomeDuringARoomsCelebrationKeepsTheRoomFinished) {
+    const std::string ends[] = {"V6KitchenDeskCleanEnd", "V6FridgeCleanEnd",
+                                "V6KitchenFloorCleanEnd"};
+    for (const int room : {kDesk, kFridge, kFloor}) {
+        SCOPED_TRACE(room);
+        openRoom(room);
+        player.playUntil([&] { return session.count("event", ends[room]) == 1; });
+        session.tap(openMenu());
+        session.wait(2.1);
+        ASSERT_EQ(player.sceneName(), kHub);
+        EXPECT_TRUE(store().getBool(keys::kitchenViewComplete(room + 1)));
+        if (room == kFloor) {
+            EXPECT_TRUE(store().getBool(keys::levelComplete(8)));
+            EXPECT_EQ(session.count("event", "V6KitchenCleanLvlScreenEnd"), 1);
+        } else {
+            expectOnlyRoomOpens(room + 1);
+        }
+    }
+}
+
 TEST_F(Kitchen, HomeJustBeforeARoomPopsLeavesTheHubPlayable) {
     // The fridge pops 180 frames after the press on its door, and home acts after 24.
     for (const int frames : {150, 154, 155, 156, 157, 170, 177}) {
@@ -262,9 +282,9 @@ TEST_F(Kitchen, TheDeskEndsWithEveryDishCleanAndPutAway) {
         player.look("V6_Lvl1_(CleanPlat|Washtem_.|MoveItem_.|DirtPot_2|DirtPen_2)");
     EXPECT_EQ(dishes.size(), 13u);
     for (const Seen& dish : dishes) EXPECT_LT(dish.box.right(), 450) << dish.picture;
-    EXPECT_FALSE(store().getBool(keys::kitchenViewComplete(1)));
-    session.wait(2);
     EXPECT_TRUE(store().getBool(keys::kitchenViewComplete(1)));
+    session.wait(2);
+    EXPECT_EQ(player.sceneName(), kHub);
     EXPECT_EQ(flow.countViewDone, 0);
 }
 

@@ -44,11 +44,12 @@ Room::Room(RoomId id, std::string_view name, std::string_view backgroundArt)
 void Room::finish() {
     fanfare();
     logEnd();
+    // At once: home during the celebration must not undo the room.
+    NativeBridge::getInstance()->SetUserDefaultBool(keyOf(id_), true);
     game.run(sequence(delay(2), [this] { returnToHub(); }));
 }
 
 void Room::returnToHub() {
-    NativeBridge::getInstance()->SetUserDefaultBool(keyOf(id_), true);
     flow.SubLevel = 0;
     director().popScene();
 }

@@ -17,7 +17,7 @@ bool isDone(RoomId room);
 /// A scene that the hub pushes over itself, and that pops itself once it is clean.
 class Room : public Level {
 public:
-    /// Celebrates; 2 s later stores the room as finished and returns to the hub.
+    /// Celebrates and stores the room as finished; 2 s later returns to the hub.
     void finish();
 
 protected:

@@ -57,6 +57,25 @@ TEST_F(Bedroom, TheTappingHandNeverStaysOnAThingThatIsDone) {
     EXPECT_TRUE(answers(player.find("V4_ArrangeItm_Thumb_1").value().center()));
 }
 
+TEST_F(Bedroom, AToyLetGoWhileTheBoxTakesAnotherGoesHomeAndStaysThere) {
+    constexpr Vec2 kBunny{302, 414};
+    session.goToLevel(kLevel);
+    session.wait(2);
+    session.press({655, 150});
+    session.move({135, 171});
+    session.release();
+    session.wait(0.1);
+    session.press(kBunny);
+    session.move({350, 450});
+    session.wait(0.5);
+    session.release();
+    session.wait(1.2);
+    EXPECT_LT(distance(player.find("V4_ToyThumb_2").value().center(), kBunny), 1);
+    session.press({900, 500});
+    session.move({940, 460});
+    EXPECT_LT(distance(player.find("V4_ToyThumb_2").value().center(), kBunny), 1);
+}
+
 TEST_F(Bedroom, TheNetKeepsItsCatchWhenLetGoAndNoFishIsLost) {
     playUntil(kLevel, "fish-out");
     pickUp(kNet);

@@ -121,15 +121,24 @@ TEST_F(Mechanisms, ATouchThatBeginsUnderTheLockIsIgnoredToItsEnd) {
     EXPECT_EQ(level().towel.sprite.position, kTowel);
 }
 
-TEST_F(Mechanisms, AReleaseUnderTheLockIsDroppedAndTheNextTouchCarriesOn) {
+TEST_F(Mechanisms, AReleaseUnderTheLockTakesEffectWhenTheLockEnds) {
     press(kLitter[0]);
     move({300, 300});
     level().lockInput(0.2);
-    letGo();
+    session.release();
     EXPECT_EQ(level().litter[0].sprite.position, (Vec2{300, 300}));
-    press(kLitter[1]);
+    session.wait(0.9);
+    EXPECT_EQ(level().litter[0].sprite.position, kLitter[0]);
+    press({500, 500});
+    move({520, 520});
+    EXPECT_EQ(level().litter[0].sprite.position, kLitter[0]);
+    letGo();
+
+    press(kLitter[0]);
+    level().lockInput(0.2);
     move(kArrow);
     letGo();
+    session.wait(0.3);
     EXPECT_TRUE(isGone(level().litter[0].sprite));
     EXPECT_TRUE(isLive(level().litter[1].sprite));
 }

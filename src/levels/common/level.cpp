@@ -107,12 +107,24 @@ void Level::onTouchMoved(const Touch& touch) {
 }
 
 void Level::onTouchEnded(const Touch& touch) {
-    if (isLocked()) return;
+    if (isLocked()) {
+        touch_ = touch;
+        releaseWaits_ = held != nullptr;
+        return;
+    }
     if (held) {
         held->release();
     } else if (distance(toLocal(touch.location), pressPoint_) < kTapReach) {
         tapped(touch.location);
     }
+}
+
+// A piece let go under the lock is let go as the lock ends, where the finger left it.
+void Level::update(double /*seconds*/) {
+    if (!releaseWaits_ || isLocked()) return;
+    releaseWaits_ = false;
+    if (held) held->follow();
+    if (held) held->release();
 }
 
 void Level::CoinAdd(Vec2 from, CoinFlight flight) {

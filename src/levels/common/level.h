@@ -74,8 +74,7 @@ public:
     Signal<int, int> coinUnlocked;
 
     const Touch& touch() const { return touch_; }
-    /// What the finger holds. A release during the input lock is dropped, so this may outlast a
-    /// touch; the next touch then carries on with it.
+    /// What the finger holds. A release during the input lock takes effect when the lock ends.
     Draggable* held = nullptr;
 
     /// Pays coins at once and flies one from this point to the counter.
@@ -106,6 +105,7 @@ public:
 
 protected:
     explicit Level(const LevelInfo& info);
+    void update(double seconds) override;
 
 private:
     SettingPanel* begin();
@@ -115,6 +115,7 @@ private:
     std::vector<std::function<bool(Vec2)>> pressHandlers_;
     Touch touch_;
     Vec2 pressPoint_;
+    bool releaseWaits_ = false;
 };
 
 /// A number that appears on the coin counter, for its caller to animate.

@@ -61,6 +61,15 @@ struct Workshop : Level {
     std::vector<int> applied;
 };
 
+/// Built as the bathroom's hub is, without a settings panel.
+struct Hallway : Level {
+    Hallway()
+        : Level({.name = "Hallway",
+                 .family = family::kPlayground,
+                 .background = "V1_Slide_BG.png",
+                 .hasSettingPanel = false}) {}
+};
+
 class Mechanisms : public testing::Test {
 protected:
     explicit Mechanisms(const SessionOptions& options = {}) : session(options) { open(); }
@@ -141,6 +150,16 @@ TEST_F(Mechanisms, AReleaseUnderTheLockTakesEffectWhenTheLockEnds) {
     session.wait(0.3);
     EXPECT_TRUE(isGone(level().litter[0].sprite));
     EXPECT_TRUE(isLive(level().litter[1].sprite));
+}
+
+TEST_F(Mechanisms, ALevelWithoutASettingPanelGetsOneWhenItPaysOrPraises) {
+    session.show(makeScene<Hallway>("Hallway"));
+    auto& hallway = static_cast<Hallway&>(*session.scene().children().front());
+    hallway.praise();
+    hallway.CoinAdd({500, 300});
+    session.wait(1);
+    EXPECT_EQ(session.count("sound", "GamsAddSound.mp3"), 1);
+    EXPECT_EQ(hallway.panel().parent(), &hallway);
 }
 
 TEST_F(Mechanisms, TheBinIsDoneOnlyWhenTheLastPieceHasLanded) {

@@ -45,6 +45,11 @@ Level::~Level() {
     audio().stopLoopingEffects();
 }
 
+SettingPanel& Level::panel() {
+    if (!panel_) panel_ = &addPanel();
+    return *panel_;
+}
+
 SettingPanel* Level::begin() {
     assets().releasePictures();
     announceScreen(info_.name);
@@ -57,10 +62,13 @@ SettingPanel* Level::begin() {
     flow.WhichLevel = info_.family;
     if (info_.panelNumber != 0) economy.WhichPanelItmVideo = info_.panelNumber;
     if (info_.subLevel != 0) flow.SubLevel = info_.subLevel;
-    if (!info_.hasSettingPanel) return nullptr;
+    return info_.hasSettingPanel ? &addPanel() : nullptr;
+}
+
+SettingPanel& Level::addPanel() {
     auto& settings = emplace<SettingPanel>({.z = 20});
     settings.offerVideoLocks(*this);
-    return &settings;
+    return settings;
 }
 
 bool Level::isLocked() const {

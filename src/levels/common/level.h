@@ -52,7 +52,8 @@ public:
     TapHint tapHint;
     ArrowHint arrow;
 
-    SettingPanel& panel() const { return *panel_; }
+    /// A level built without one gets one the first time it asks.
+    SettingPanel& panel();
 
     // Input is locked while the background runs any action, and under the coin popup.
     void lockInput(double seconds) { background.run(delay(seconds)); }
@@ -109,6 +110,7 @@ protected:
 
 private:
     SettingPanel* begin();
+    SettingPanel& addPanel();
     void landCoin(int amount);
 
     std::array<Particles*, 2> confetti_;

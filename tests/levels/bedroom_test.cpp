@@ -1,4 +1,6 @@
 #include "levels/bedroom/chores.h"
+#include "levels/bedroom/room_tools.h"
+#include "levels/bedroom/tank_cleaning.h"
 
 #include "app/globals.h"
 #include "app/keys.h"
@@ -10,6 +12,17 @@ namespace {
 constexpr int kLevel = 5;
 const std::string kFish = R"(V4_Pop_Fish_\d)";
 const std::string kNet = "V3_MoveTool_Net_1";
+
+/// The bedroom's two sets of tools on a bare level, where they can be called for once too often.
+struct ToolRacks : Level {
+    ToolRacks()
+        : Level({.name = "ToolRacks", .family = family::kBedroom, .background = "V4_BG.png"}) {}
+
+    bedroom::Room room{game};
+    bedroom::RoomTools roomTools{*this, room};
+    bedroom::Tank tank{game};
+    bedroom::TankCleaning tankTools{*this, game, tank};
+};
 
 class Bedroom : public LevelTest {
 protected:
@@ -74,6 +87,15 @@ TEST_F(Bedroom, AToyLetGoWhileTheBoxTakesAnotherGoesHomeAndStaysThere) {
     session.press({900, 500});
     session.move({940, 460});
     EXPECT_LT(distance(player.find("V4_ToyThumb_2").value().center(), kBunny), 1);
+}
+
+TEST_F(Bedroom, ACallForAToolAfterTheLastBringsNothing) {
+    session.show(makeScene<ToolRacks>("ToolRacks"));
+    auto& racks = static_cast<ToolRacks&>(*session.scene().children().front());
+    for (int call = 1; call <= 6; ++call) racks.roomTools.ToolEnter();
+    for (int call = 1; call <= 4; ++call) racks.tankTools.FishToolEnter();
+    session.wait(1);
+    EXPECT_EQ(session.count("sound", "Tool Entry & Exit 1.mp3"), 5);
 }
 
 TEST_F(Bedroom, TheNetKeepsItsCatchWhenLetGoAndNoFishIsLost) {

@@ -50,7 +50,8 @@ RoomTools::RoomTools(Level& level, Room& room)
 
 void RoomTools::ToolEnter() {
     const std::array<Tool*, 5> order{&webBrush_, &brush_, &towel_, &vacuum_, &bigBrush_};
-    order.at(toolsEntered_++)->enter();
+    if (toolsEntered_ == order.size()) return;
+    order[toolsEntered_++]->enter();
 }
 
 void RoomTools::MoveMethodBedRooom_5() {

@@ -39,7 +39,8 @@ TankCleaning::TankCleaning(Level& level, Node& popup, Tank& tank)
 
 void TankCleaning::FishToolEnter() {
     const std::array<Tool*, 3> order{&spray_, &towel_, &roller_};
-    order.at(toolsEntered_++)->enter({.sound = kNoSound});
+    if (toolsEntered_ == order.size()) return;
+    order[toolsEntered_++]->enter({.sound = kNoSound});
 }
 
 void TankCleaning::pumpSpray() {

@@ -57,7 +57,8 @@ void V5_ToyRoomClean::addHouse() {
 
 void V5_ToyRoomClean::ToolEnter() {
     const std::array<Tool*, 5> order{&webStick_, &towel_, &brush_, &vacuum_, &bigBrush_};
-    order.at(toolsEntered_++)->enter();
+    if (toolsEntered_ == order.size()) return;
+    order[toolsEntered_++]->enter();
 }
 
 void V5_ToyRoomClean::ToyMethodMove_1() {

@@ -91,6 +91,8 @@ void V6_FridgeClean::FridgeMoveMethod_4() {
 }
 
 void V6_FridgeClean::SelfPopup() {
+    // A second popup would destroy the first under the presses that it offered.
+    if (popup_) return;
     tapHint.hide();
     const auto mended = [this] { mendShelf(); };
     const auto closed = [this] {

@@ -103,7 +103,9 @@ void Cubs::ToyMethodMove_6() {
 }
 
 void Cubs::fillSlot(const Sprite& cub) {
-    Sprite& slot = **std::ranges::find(slots_, false, &Sprite::visible);
+    const auto empty = std::ranges::find(slots_, false, &Sprite::visible);
+    if (empty == slots_.end()) return;
+    Sprite& slot = **empty;
     slot.setPicture(cub.picture());
     slot.visible = true;
     slot.position -= kCubFall;

@@ -59,8 +59,8 @@ SettingPanel::~SettingPanel() {
 }
 
 void SettingPanel::CoinAdd() {
-    coinLabel_.setText(
-        std::to_string(NativeBridge::getInstance()->GetUserDefaultInt(keys::kTotalGems)));
+    const int stored = NativeBridge::getInstance()->GetUserDefaultInt(keys::kTotalGems);
+    coinLabel_.setText(std::to_string(stored - rewardStillFlying_));
 }
 
 void SettingPanel::catchUp() {
@@ -168,8 +168,12 @@ void SettingPanel::UserDefaultHideVideoBtn(int familyId, int panel, int item) {
 }
 
 void SettingPanel::AddMoreCoin(int amount) {
-    const Action land = sequence(sound("CoinCollect.mp3"), [this, amount] {
-        addCoins(std::abs(amount / kRewardCoins));
+    const int perCoin = std::abs(amount / kRewardCoins);
+    // Stored at once, so that a kill while the coins fly costs none of them.
+    addCoins(perCoin * kRewardCoins);
+    rewardStillFlying_ += perCoin * kRewardCoins;
+    const Action land = sequence(sound("CoinCollect.mp3"), [this, perCoin] {
+        rewardStillFlying_ -= perCoin;
         CoinAdd();
     });
     for (int i = 1; i <= kRewardCoins; ++i) {

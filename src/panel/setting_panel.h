@@ -27,7 +27,7 @@ public:
 
     /// Where coins fly to.
     Node& coinCounter() { return counter_; }
-    /// Both show the stored coin total on the counter.
+    /// Both show the stored coin total on the counter, less the reward coins still on their way.
     void CoinAdd();
     void CoinMinuse() { CoinAdd(); }
     /// Shows what became of the coins and the sound switch while another scene covered this one.
@@ -75,6 +75,7 @@ private:
     CoinPopup popup_;
     VideoLockOwner* videoLocks_ = nullptr;
     EffectId lastVoice_ = 0;
+    int rewardStillFlying_ = 0;
 };
 
 }  // namespace quorvamel

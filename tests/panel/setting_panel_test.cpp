@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/globals.h"
+#include "app/keys.h"
 #include "app/navigation.h"
 #include "app/screen.h"
 #include "bridge/natives.h"
@@ -232,6 +233,19 @@ TEST_F(SettingPanelTest, AVideoFromThePopupPaysAHundredCoinsAndBuysTheItem) {
     tap(kWatch, 6);
     EXPECT_EQ(economy.TotalGems, 240);
     EXPECT_THAT(session.missingAssets(), IsEmpty());
+}
+
+TEST_F(SettingPanelTest, TheCoinsOfAVideoAreStoredBeforeTheyFlyAndCountedAsTheyLand) {
+    setCoins(40);
+    panel().CoinAdd();
+    openPopup();
+    tap(kWatch, 1.2);
+    EXPECT_EQ(store().getInt(keys::kTotalGems), 140);
+    EXPECT_EQ(coinText(), "40");
+    session.wait(1.5);
+    EXPECT_THAT(std::stoi(coinText()), testing::AllOf(testing::Gt(40), testing::Lt(140)));
+    session.wait(1.5);
+    EXPECT_EQ(coinText(), "140");
 }
 
 TEST_F(SettingPanelTest, WithoutANetworkThePopupSaysSoAndCanBeClosed) {

@@ -1,6 +1,7 @@
 #include "jni/game_runtime.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "engine/sdl/sdl_backends.h"
 #include "game/game.h"
@@ -24,12 +25,16 @@ struct Runtime {
 // Not a smart pointer: a JVM may exit on any thread, and only the frame thread can close the
 // window.
 std::atomic<Runtime*> runtime = nullptr;
+// Held while a game is launched or ended, and while work is posted to it. Recursive, because a host
+// may call a native from inside a call that the game makes to it.
+std::recursive_mutex lifecycle;
 
 Game& game() {
     return runtime.load()->game;
 }
 
 void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint height) try {
+    const std::scoped_lock lock(lifecycle);
     if (runtime) return game().initApp();
     if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
     EngineSettings settings{java::toText(*env, assets), java::toText(*env, data),
@@ -41,15 +46,21 @@ void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint
     env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
 }
 
+void closeGame() {
+    const std::scoped_lock lock(lifecycle);
+    delete runtime.exchange(nullptr);
+}
+
 jboolean frame(JNIEnv*, jobject, jdouble seconds) {
     if (!runtime) return JNI_FALSE;
     sdl::runFrame(game().engine(), game().application(), seconds > 0 ? seconds : 0);
-    if (director().hasEnded()) delete runtime.exchange(nullptr);
+    if (director().hasEnded()) closeGame();
     return runtime != nullptr;
 }
 
 // What is meant for a game that has ended must not reach the next.
 void post(Callback work) {
+    const std::scoped_lock lock(lifecycle);
     if (runtime) postToFrameThread(std::move(work));
 }
 

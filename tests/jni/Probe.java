@@ -13,6 +13,9 @@ final class Probe {
     static native boolean isAnswered(String owner, String method);
     static native String stored(String key);
     static native float effectsVolume();
+    static native boolean isMusicPlaying();
+    /** The width in pixels of the window that the running game was launched with. */
+    static native int launchWidth();
     static native String rewardNews();
     static native void endCoolDownNow();
 }

@@ -55,6 +55,14 @@ jfloat effectsVolume(JNIEnv*, jobject) {
     return audio().effectsVolume();
 }
 
+jboolean isMusicPlaying(JNIEnv*, jobject) {
+    return audio().isMusicPlaying();
+}
+
+jint launchWidth(JNIEnv*, jobject) {
+    return static_cast<jint>(layout.CurscreenSize.width);
+}
+
 jstring rewardNews(JNIEnv* env, jobject) {
     return env->NewStringUTF(listener.heard.c_str());
 }
@@ -82,6 +90,8 @@ extern "C" JNIEXPORT void JNICALL Java_org_quorvamel_Probe_bind(JNIEnv* env, jcl
                    {"isAnswered", "(Ljava/lang/String;Ljava/lang/String;)Z", isAnswered},
                    {"stored", "(Ljava/lang/String;)Ljava/lang/String;", stored},
                    {"effectsVolume", "()F", effectsVolume},
+                   {"isMusicPlaying", "()Z", isMusicPlaying},
+                   {"launchWidth", "()I", launchWidth},
                    {"rewardNews", "()Ljava/lang/String;", rewardNews},
                    {"endCoolDownNow", "()V", endCoolDownNow},
                });

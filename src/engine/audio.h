@@ -20,6 +20,8 @@ public:
 
     void playMusic(std::string_view name);
     bool isMusicPlaying() const { return !music_.empty(); }
+    /// The name of the music that plays; empty when none does.
+    const std::string& music() const { return music_; }
 
     EffectId playEffect(std::string_view name) { return start(name, false); }
     EffectId loopEffect(std::string_view name) { return start(name, true); }

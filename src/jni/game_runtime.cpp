@@ -33,9 +33,22 @@ Game& game() {
     return runtime.load()->game;
 }
 
+// What is meant for a game that has ended must not reach the next.
+void post(Callback work) {
+    const std::scoped_lock lock(lifecycle);
+    if (runtime) postToFrameThread(std::move(work));
+}
+
+// A new activity brings a new application object, whose birth ends the old one's music.
+void relaunch() {
+    const std::string music = audio().music();
+    game().initApp();
+    if (!music.empty()) audio().playMusic(music);
+}
+
 void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint height) try {
     const std::scoped_lock lock(lifecycle);
-    if (runtime) return game().initApp();
+    if (runtime) return post(relaunch);
     if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
     EngineSettings settings{java::toText(*env, assets), java::toText(*env, data),
                             std::random_device()()};
@@ -56,12 +69,6 @@ jboolean frame(JNIEnv*, jobject, jdouble seconds) {
     sdl::runFrame(game().engine(), game().application(), seconds > 0 ? seconds : 0);
     if (director().hasEnded()) closeGame();
     return runtime != nullptr;
-}
-
-// What is meant for a game that has ended must not reach the next.
-void post(Callback work) {
-    const std::scoped_lock lock(lifecycle);
-    if (runtime) postToFrameThread(std::move(work));
 }
 
 void press(JNIEnv*, jobject, jfloat x, jfloat y) {

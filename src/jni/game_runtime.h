@@ -8,7 +8,8 @@ namespace quorvamel {
 ///
 ///     final class GameRuntime {
 ///         // Opens the window and launches the game, or throws IllegalStateException. The calling
-///         // thread becomes the frame thread. Called there again, it only runs the app-init hook.
+///         // thread becomes the frame thread. Called again from any thread, it has the frame
+///         // thread run the app-init hook.
 ///         static native void launch(String assets, String data, int width, int height);
 ///         // One frame, on the frame thread. False once the game has ended and closed its window.
 ///         static native boolean frame(double seconds);

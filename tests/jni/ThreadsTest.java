@@ -18,6 +18,7 @@ final class ThreadsTest {
         System.load(arguments[0]);
         Probe.bind();
         for (int round = 0; round < 5; ++round) twoThreadsLaunchAtOnce(arguments[1]);
+        aRelaunchWhileFramesRunWaitsForTheFrameThreadAndKeepsTheMusic(arguments[1]);
     }
 
     // One of them opens the game and runs its frames; the other's launch is a relaunch.

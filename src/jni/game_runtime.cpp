@@ -29,6 +29,9 @@ std::atomic<Runtime*> runtime = nullptr;
 // may call a native from inside a call that the game makes to it.
 std::recursive_mutex lifecycle;
 
+// The desktop's limit too: no window is larger on either side.
+constexpr int kLongestSide = 8192;
+
 Game& game() {
     return runtime.load()->game;
 }
@@ -50,6 +53,10 @@ void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint
     const std::scoped_lock lock(lifecycle);
     if (runtime) return post(relaunch);
     if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
+    if (width > kLongestSide || height > kLongestSide) {
+        throw std::runtime_error(
+            fmt::format("the window is wider or taller than {}", kLongestSide));
+    }
     EngineSettings settings{java::toText(*env, assets), java::toText(*env, data),
                             std::random_device()()};
     requireAssetFolder(settings.assetFolder);

@@ -24,11 +24,21 @@ final class LaunchTest {
         GameRuntime.quit();
         expect(false, GameRuntime.frame(0.1));
 
+        expectRefusal("no assets in /no/such/folder", "/no/such/folder", 568, 320);
+        expectRefusal("the window has no size", arguments[1], 0, 320);
+        expectRefusal("the window has no size", arguments[1], 568, -1);
+        expectRefusal("the window is wider or taller than 8192", arguments[1], 8193, 320);
+        expectRefusal("the window is wider or taller than 8192", arguments[1], 568, 8193);
+        expectRefusal("the window is wider or taller than 8192", arguments[1], Integer.MAX_VALUE,
+                      Integer.MAX_VALUE);
+    }
+
+    private static void expectRefusal(String message, String assets, int width, int height) {
         try {
-            GameRuntime.launch("/no/such/folder", "", 568, 320);
-            throw new AssertionError("launched without assets");
+            GameRuntime.launch(assets, "", width, height);
+            throw new AssertionError("launched at " + width + "x" + height + " from " + assets);
         } catch (IllegalStateException refusal) {
-            expect("no assets in /no/such/folder", refusal.getMessage());
+            expect(message, refusal.getMessage());
         }
     }
 }

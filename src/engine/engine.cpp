@@ -10,9 +10,11 @@ Engine* instance = nullptr;
 
 std::mutex postedMutex;
 std::vector<Callback> posted;
+std::string_view lastPostedKind;
 
 std::vector<Callback> takePosted() {
     const std::scoped_lock lock(postedMutex);
+    lastPostedKind = {};
     return std::exchange(posted, {});
 }
 
@@ -68,9 +70,14 @@ void trace(std::string_view kind, std::string_view what) {
     if (instance && instance->tracer) instance->tracer(kind, what);
 }
 
-void postToFrameThread(Callback work) {
+void postToFrameThread(Callback work, std::string_view kind) {
     const std::scoped_lock lock(postedMutex);
-    posted.push_back(std::move(work));
+    if (!kind.empty() && !posted.empty() && kind == lastPostedKind) {
+        posted.back() = std::move(work);
+    } else if (posted.size() < kMostWaitingWork) {
+        posted.push_back(std::move(work));
+        lastPostedKind = kind;
+    }
 }
 
 }  // namespace engine

@@ -102,8 +102,14 @@ float randomReal(float lowest, float limit);
 /// Tells the tracer, if there is one.
 void trace(std::string_view kind, std::string_view what);
 
+/// The most work that waits for the frame thread: a host that calls without pause must not use up
+/// the memory. Work beyond it is dropped.
+constexpr std::size_t kMostWaitingWork = 10'000;
+
 /// Has the work done at the start of the next frame, in order. Any thread may call this at any
-/// time; work posted before an engine exists waits for it.
-void postToFrameThread(Callback work);
+/// time; work posted before an engine exists waits for it. Work of a kind of which only the
+/// latest matters, named by a literal such as "move", takes the place of the last work that waits
+/// if that is of the same kind.
+void postToFrameThread(Callback work, std::string_view kind = {});
 
 }  // namespace engine

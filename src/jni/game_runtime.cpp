@@ -37,9 +37,9 @@ Game& game() {
 }
 
 // What is meant for a game that has ended must not reach the next.
-void post(Callback work) {
+void post(Callback work, std::string_view kind = {}) {
     const std::scoped_lock lock(lifecycle);
-    if (runtime) postToFrameThread(std::move(work));
+    if (runtime) postToFrameThread(std::move(work), kind);
 }
 
 // A new activity brings a new application object, whose birth ends the old one's music.
@@ -83,7 +83,7 @@ void press(JNIEnv*, jobject, jfloat x, jfloat y) {
 }
 
 void move(JNIEnv*, jobject, jfloat x, jfloat y) {
-    post([=] { input().move(view().toDesign({x, y})); });
+    post([=] { input().move(view().toDesign({x, y})); }, "move");
 }
 
 void release(JNIEnv*, jobject) {

@@ -5,3 +5,9 @@
 extern "C" __attribute__((visibility("default"))) int dlclose(void*) {
     return 0;
 }
+
+// Where there is no session bus, D-Bus loses a buffer in looking for one as SDL opens its video.
+// Quitting SDL does not give it back, and nothing of ours can.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

@@ -1,5 +1,8 @@
 #include "app/screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/globals.h"
 #include "bridge/analytics.h"
 
@@ -7,6 +10,13 @@ namespace quorvamel {
 namespace {
 
 constexpr float kWideScreenInset = 35;
+// The waiting places of the art were chosen for windows up to these shapes, width to height.
+constexpr float kWidestShape = 20.f / 9;
+constexpr float kTallestShape = 4.f / 3;
+
+float lengthened(float way, float reach) {
+    return way == 0 ? 0 : way + std::copysign(std::max(0.f, reach), way);
+}
 
 }  // namespace
 
@@ -37,6 +47,13 @@ Vec2 gameLayerOffset() {
 Vec2 onVisibleArea(Vec2 designPoint) {
     return {designPoint.x * layout.ViewResolutionSize.width / kDesignSize.width,
             designPoint.y * layout.ViewResolutionSize.height / kDesignSize.height};
+}
+
+Vec2 outOfSight(Vec2 way) {
+    const float usualX = (kDesignSize.height * kWidestShape - kDesignSize.width) / 2;
+    const float usualY = (kDesignSize.width / kTallestShape - kDesignSize.height) / 2;
+    return {lengthened(way.x, layout.GameLayerPositionX - usualX),
+            lengthened(way.y, layout.GameLayerPositionY - usualY)};
 }
 
 void addBlackBar(Node& layer) {

@@ -21,6 +21,10 @@ Vec2 gameLayerOffset();
 /// A design point stretched over the whole visible area, for items that keep to its edges.
 Vec2 onVisibleArea(Vec2 designPoint);
 
+/// Lengthens a way to a waiting place out of sight by as far as the visible area reaches beyond
+/// the widest and the tallest usual windows, so that the place stays out of sight at any size.
+Vec2 outOfSight(Vec2 way);
+
 /// Covers the band above the visible area that a banner's squeeze opens.
 void addBlackBar(Node& layer);
 /// Reports a screen's name to analytics, as the current screen and as an event.

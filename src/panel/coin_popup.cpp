@@ -11,7 +11,7 @@ constexpr int kButtonsDead = 254;
 constexpr float kDip = 0.8f;
 
 Vec2 waitingPlace() {
-    return gameLayerOffset() + Vec2{0, 1500};
+    return gameLayerOffset() + outOfSight({0, 1500});
 }
 
 Sprite& addBackdrop(Node& layer) {

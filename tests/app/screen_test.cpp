@@ -32,5 +32,24 @@ TEST(Screen, CentresTheDesignSpaceInEveryWindowShape) {
     }
 }
 
+TEST(Screen, WaysOutOfSightGrowOnlyBeyondTheUsualWindows) {
+    const struct {
+        Size window;
+        Vec2 right, up;
+    } shapes[] = {
+        {{1136, 640}, {1000, 0}, {0, 1500}},        {{1024, 768}, {1000, 0}, {0, 1500}},
+        {{2400, 1080}, {1000, 0}, {0, 1500}},       {{4000, 1000}, {1000 + 568.9f, 0}, {0, 1500}},
+        {{600, 1800}, {1000, 0}, {0, 1500 + 1278}},
+    };
+    for (const auto& [window, right, up] : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        const playtest::Session session({.size = window});
+        EXPECT_NEAR(outOfSight({1000, 0}).x, right.x, 0.1);
+        EXPECT_NEAR(outOfSight({-1000, 0}).x, -right.x, 0.1);
+        EXPECT_NEAR(outOfSight({0, 1500}).y, up.y, 0.1);
+        EXPECT_EQ(outOfSight({1000, 0}).y, 0);
+    }
+}
+
 }  // namespace
 }  // namespace quorvamel

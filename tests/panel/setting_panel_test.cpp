@@ -295,5 +295,35 @@ TEST_F(SettingPanelTest, EachWordOfPraiseHasItsChance) {
     }
 }
 
+// Above the screen is out of sight only as far as the visible area reaches.
+TEST(CoinPopup, WaitsOutOfSightInAnyWindow) {
+    for (const Size window : {Size{600, 1800}, Size{1000, 8192}, Size{8192, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        playtest::Session session({.size = window});
+        session.show(makeScene<BareLevel>("Level"));
+        std::vector<Sprite*> popup;
+        for (Node* node : session.scene().inDrawingOrder()) {
+            auto* sprite = dynamic_cast<Sprite*>(node);
+            if (sprite &&
+                (sprite->picture().starts_with("MoreCoin_") || sprite->picture() == kClose))
+                popup.push_back(sprite);
+        }
+        ASSERT_EQ(popup.size(), 3);
+        const auto inSight = [&popup] {
+            return std::ranges::count_if(popup, [](const Sprite* sprite) {
+                return sprite->worldBox().intersects(Rect::of(layout.ViewResolutionSize));
+            });
+        };
+        EXPECT_EQ(inSight(), 0);
+        dynamic_cast<BareLevel&>(*session.scene().children().front()).panel.NeedMoreCoinPopupOpn();
+        session.wait(1.5);
+        EXPECT_EQ(inSight(), 3);
+        session.tap(popup.back()->worldBox().center());
+        session.wait(1.5);
+        EXPECT_FALSE(flow.isCoinPopupOpn);
+        EXPECT_EQ(inSight(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace quorvamel

@@ -6,7 +6,7 @@ namespace quorvamel {
 namespace {
 
 Vec2 aboveTheScreen() {
-    return gameLayerOffset() + Vec2{0, 1500};
+    return gameLayerOffset() + outOfSight({0, 1500});
 }
 
 }  // namespace

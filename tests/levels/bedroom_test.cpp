@@ -209,5 +209,15 @@ TEST_F(Bedroom, NextFirstClosesTheFishBoxAndLeadsOnOnlyAtTheEnd) {
     EXPECT_EQ(player.sceneName(), "LoadingScreen");
 }
 
+// Beside the wide room lie wider margins, and the bowl and the net must leave those too.
+TEST(BedroomOnAWideWindow, TheBowlAndTheNetLeaveOutOfSight) {
+    Session session({.size = {4000, 1000}});
+    Player player{session};
+    session.goToLevel(kLevel);
+    player.playUntilStep("spray");
+    session.wait(1);
+    EXPECT_FALSE(player.sees(R"(V3_MoveTool_Net_1|V4_PopBowl(_Self)?)"));
+}
+
 }  // namespace
 }  // namespace quorvamel::playtest

@@ -1,5 +1,7 @@
 #include "levels/bedroom/fish_net.h"
 
+#include "app/screen.h"
+
 namespace quorvamel::bedroom {
 namespace {
 
@@ -22,7 +24,11 @@ constexpr Vec2 kNetInBowl{152, 242};
 constexpr Vec2 kNetOverTank{669, 500};
 
 constexpr Entry kQuietEntry{.sound = kNoSound};
-constexpr Exit kBowlExit{.sound = kNoSound, .by = kLeftward};
+constexpr Vec2 kNetAway{1500, 0};
+
+Exit bowlExit() {
+    return {.sound = kNoSound, .by = outOfSight(kLeftward)};
+}
 
 /// One fish after the other leaves one place and shows in the other.
 void handOver(const Shoal& from, const Shoal& to) {
@@ -38,8 +44,8 @@ void handOver(const Shoal& from, const Shoal& to) {
 FishNet::FishNet(Level& level, Node& popup, Tank& tank)
     : level_(level),
       tank_(tank),
-      shelf_(popup.addSprite("V4_PopBowl_Self.png", {.at = kShelf + kLeftward})),
-      bowl_(popup.addSprite("V4_PopBowl.png", {.at = kBowl + kLeftward})),
+      shelf_(popup.addSprite("V4_PopBowl_Self.png", {.at = kShelf + outOfSight(kLeftward)})),
+      bowl_(popup.addSprite("V4_PopBowl.png", {.at = kBowl + outOfSight(kLeftward)})),
       bowlHighlight_(popup.addSprite("V4_PopBowl.png",
                                      {.at = kBowl, .z = 2, .opacity = 150, .visible = false})),
       net_(
@@ -66,8 +72,8 @@ void FishNet::bringBowl() {
 }
 
 void FishNet::dismissBowl(Callback gone) {
-    shelf_.run(slideOut(kBowlExit));
-    bowl_.run(sequence(slideOut(kBowlExit), std::move(gone)));
+    shelf_.run(slideOut(bowlExit()));
+    bowl_.run(sequence(slideOut(bowlExit()), std::move(gone)));
 }
 
 void FishNet::BeganMethodBedRooom_6() {
@@ -116,7 +122,7 @@ void FishNet::FishBowl_Move_4() {
     net_.sprite.run(sequence(
         moveTo(0.5, kNetBesideBowl), rotateBy(0.5, -90), [this] { spillFish(); }, delay(0.5),
         [this] { fillBowl(); }, rotateTo(0.5, 0),
-        expoIn(moveTo(0.5, net_.sprite.position + Vec2{1500, 0})),
+        expoIn(moveTo(0.5, net_.sprite.position + outOfSight(kNetAway))),
         [this] { dismissBowl([this] { fishInBowl(); }); }));
 }
 

@@ -1,6 +1,7 @@
 #include "levels/bedroom/tank_decoration.h"
 
 #include "app/globals.h"
+#include "app/screen.h"
 
 namespace quorvamel::bedroom {
 namespace {
@@ -23,7 +24,7 @@ TankDecoration::TankDecoration(Level& level, Node& popup, Tank& tank)
     : level_(level),
       popup_(popup),
       tank_(tank),
-      sidePanel_(addSidePanel(popup, sidePanelRest() + kLeftward, 5)),
+      sidePanel_(addSidePanel(popup, sidePanelRest() + outOfSight(kLeftward), 5)),
       list_(level, sidePanel_, kOrnaments, [this](int item) { Decoration_End_1(item); }),
       placed_(level, kInWater, [this] { MoveMethodBedRooom_4(); }) {
     placed_.picked += [this] { lastInWater_ = placed_.current().sprite.position; };
@@ -69,7 +70,9 @@ void TankDecoration::settle() {
 void TankDecoration::close(Action afterwards) {
     list_.close();
     for (Draggable& ornament : placed_) ornament.drop();
-    sidePanel_.run(sequence(slideOut(kPanelExitLeft), std::move(afterwards)));
+    Exit exit = kPanelExitLeft;
+    exit.by = outOfSight(exit.by);
+    sidePanel_.run(sequence(slideOut(exit), std::move(afterwards)));
 }
 
 }  // namespace quorvamel::bedroom

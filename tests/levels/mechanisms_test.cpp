@@ -308,6 +308,32 @@ TEST_F(Purchase, CoinsAndUnlockReachTheDiskTogether) {
     EXPECT_EQ(session.count("store", "TotalGems 20"), 1);
 }
 
+/// Tools and a bin that wait for a turn that never comes.
+struct Waiting : Level {
+    Waiting() : Level({.name = "Waiting", .background = "V1_Slide_BG.png"}) {}
+
+    Tool fromTheRight{*this, {.art = "V1_Spring_Towel_1.png", .rest = {1000, 300}}, {}};
+    Tool fromTheLeft{
+        *this, {.art = "V1_Spring_Towel_1.png", .rest = {100, 300}, .waits = kLeftward}, {}};
+    Dustbin bin{*this, {.rest = {700, 100}}};
+};
+
+TEST(Waiting, WhatWaitsForItsTurnWaitsOutOfSight) {
+    for (const Size window :
+         {Size{1136, 640}, Size{2400, 1080}, Size{4000, 1000}, Size{8192, 1000}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        Session session({.size = window});
+        session.show(makeScene<Waiting>("Waiting"));
+        auto& level = static_cast<Waiting&>(*session.scene().children().front());
+        for (const Sprite* waiting :
+             {&level.fromTheRight.sprite, &level.fromTheLeft.sprite, &level.bin.sprite})
+            EXPECT_FALSE(waiting->worldBox().intersects(Rect::of(layout.ViewResolutionSize)));
+        if (window.width <= 2400) {
+            EXPECT_EQ(level.fromTheRight.sprite.position, Vec2(2000, 300));
+        }
+    }
+}
+
 struct Window {
     const char* name;
     Size size;

@@ -1,5 +1,6 @@
 #include "levels/common/draggable.h"
 
+#include "app/screen.h"
 #include "bridge/native_bridge.h"
 
 namespace quorvamel {
@@ -9,7 +10,7 @@ constexpr double kReturnSeconds = 0.5;
 constexpr double kReturnLock = 0.6;
 
 Sprite& addToolSprite(Node& parent, const ToolStyle& style) {
-    return parent.addSprite(style.art, {.at = style.rest + style.waits,
+    return parent.addSprite(style.art, {.at = style.rest + outOfSight(style.waits),
                                         .z = style.z,
                                         .anchor = style.anchor,
                                         .rotation = style.rotation});

@@ -1,10 +1,12 @@
 #include "levels/common/dustbin.h"
 
+#include "app/screen.h"
+
 namespace quorvamel {
 
 Dustbin::Dustbin(Level& level, const DustbinStyle& style, Node* parent)
     : sprite((parent ? *parent : level.game)
-                 .addSprite(style.art, {.at = style.rest + style.waits, .z = style.z})),
+                 .addSprite(style.art, {.at = style.rest + outOfSight(style.waits), .z = style.z})),
       level_(level),
       style_(style) {}
 

@@ -49,6 +49,11 @@ Vec2 onVisibleArea(Vec2 designPoint) {
             designPoint.y * layout.ViewResolutionSize.height / kDesignSize.height};
 }
 
+Vec2 onTheArt(Vec2 point, Size size) {
+    const Vec2 half = Vec2{size.width, size.height} * 0.5f;
+    return Rect::between(kArtArea.origin() + half, kArtArea.at({1, 1}) - half).clamp(point);
+}
+
 Vec2 outOfSight(Vec2 way) {
     const float usualX = (kDesignSize.height * kWidestShape - kDesignSize.width) / 2;
     const float usualY = (kDesignSize.width / kTallestShape - kDesignSize.height) / 2;

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/keys.h"
 #include "app/navigation.h"
+#include "app/screen.h"
 #include "playtest/walkthrough.h"
 
 // The garden bush. At the default window size a design point is a screen point.
@@ -116,6 +117,21 @@ TEST(GardenOnATallWindow, TheShapeCanBeConfirmedWhileTheGearMenuIsOpen) {
     player.tap(player.find("SettingItem1").value().center());
     player.playUntilStep("trim");
     EXPECT_EQ(session.count("event", "V11TreeCutViewExit"), 0);
+}
+
+TEST(GardenOnAnExtremeWindow, TheShearsComeOnTheArtAndStayInSight) {
+    for (const Size window : {Size{4000, 1000}, Size{8192, 1000}, Size{600, 1800}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        Session session({.size = window});
+        Player player(session);
+        session.goToLevel(12);
+        player.playUntilStep("trim");
+        session.wait(1);
+        const Rect shears = player.find("V11_TreeCutTool_1").value().box;
+        EXPECT_GE(shears.x, 0);
+        EXPECT_LE(shears.right(), layout.ViewResolutionSize.width + 0.01);
+        EXPECT_LE(shears.top() - gameLayerOffset().y, kArtArea.top() + 0.01);
+    }
 }
 
 TEST_F(Garden, LeadsBackToLevelOne) {

@@ -24,6 +24,10 @@ Sprite& addShapeNext(Node& game) {
     return button;
 }
 
+Vec2 shearsRest() {
+    return onTheArt(onVisibleArea({900, 300}), assets().picture(kOpenShears)->size());
+}
+
 }  // namespace
 
 std::unique_ptr<Scene> V11_TreeCutView::createScene() {
@@ -38,7 +42,7 @@ V11_TreeCutView::V11_TreeCutView()
       shapePanel_(addSidePanel(game, {-900 - layout.GameLayerPositionX, 275}, 5)),
       shapes_(*this, shapePanel_, kShapes, [this](int thumbnail) { chooseShape(thumbnail); }),
       shapeNext_(addShapeNext(game)),
-      shears_(*this, {.art = kOpenShears, .rest = onVisibleArea({900, 300}), .drag = kShearsDrag},
+      shears_(*this, {.art = kOpenShears, .rest = shearsRest(), .drag = kShearsDrag},
               [this] { TreeMethodMove_1(); }),
       clippings_(
           game.addParticles("V11_LeafPartical.plist",

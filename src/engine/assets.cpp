@@ -43,7 +43,11 @@ const Texture* Picture::texture() {
     if (!settled_) {
         settled_ = true;
         texture_ = assets_.renderer_.loadPicture(assets_.path(name_), size_);
-        if (!texture_) assets_.reportUnusable(name_);
+        if (!texture_) {
+            // Its header may have claimed any size up to the largest; only the stand-in's is sure.
+            size_ = kStandInSize;
+            assets_.reportUnusable(name_);
+        }
     }
     return texture_.get();
 }

@@ -19,8 +19,10 @@ public:
     Picture(Assets& assets, std::string name);
 
     const std::string& name() const { return name_; }
+    /// The size its header gives, until it fails to decode.
     Size size() const { return size_; }
-    /// Null for a missing or damaged file, which is then simply not drawn.
+    /// Null for a missing or damaged file, which is then simply not drawn and takes the stand-in's
+    /// size.
     const Texture* texture();
 
 private:

@@ -46,5 +46,20 @@ TEST_F(BadAssets, DamagedFilesCostOneLineEach) {
     expectOneLineForEach();
 }
 
+TEST_F(BadAssets, APictureThatCannotBeDecodedTakesTheStandInsSize) {
+    // A header that claims the largest size there may be, and nothing behind it.
+    const std::string_view header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0", 24);
+    writeFile("a.png", header);
+    Sprite& first = scene().addSprite("a.png", {.at = {50, 50}});
+    EXPECT_EQ(first.size, (Size{8192, 8192}));
+    current().draw();
+    Sprite& second = scene().addSprite("a.png");
+    for (const Sprite* sprite : {&first, &second}) {
+        EXPECT_EQ(sprite->size, (Size{64, 64}));
+        EXPECT_FALSE(sprite->isHitBy({150, 50}));
+    }
+    EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("a.png")));
+}
+
 }  // namespace
 }  // namespace engine

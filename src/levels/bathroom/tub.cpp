@@ -1,5 +1,6 @@
 #include "levels/bathroom/tub.h"
 
+#include "app/screen.h"
 #include "levels/bathroom/tub_layout.h"
 
 namespace quorvamel {
@@ -34,7 +35,7 @@ V7_TubeView::V7_TubeView()
       liquidErase_(*this, bottle_, kBottleErase, [this] { VisitMask(); }),
       shower_(*this, kShower, [this] { isGone(grime_) ? TubeMoveMethod_4() : TubeMoveMethod_5(); }),
       spray_(shower_.sprite.addParticles("V7_TubSowerPartical.plist", {.at = {74, 39}, .z = -1})),
-      sidePanel_(addSidePanel(game, kSidePanel + kLeftward, 5)),
+      sidePanel_(addSidePanel(game, kSidePanel + outOfSight(kLeftward), 5)),
       toyList_(*this, sidePanel_, kWaterToyList, [this](int toy) { toys_.launch(toyList_, toy); }),
       repair_(*this, hole_) {
     bottle_.released += [this] { bottle_.sprite.rotation = 0; };

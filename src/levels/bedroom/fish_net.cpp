@@ -26,9 +26,7 @@ constexpr Vec2 kNetOverTank{669, 500};
 constexpr Entry kQuietEntry{.sound = kNoSound};
 constexpr Vec2 kNetAway{1500, 0};
 
-Exit bowlExit() {
-    return {.sound = kNoSound, .by = outOfSight(kLeftward)};
-}
+constexpr Exit kBowlExit{.sound = kNoSound, .by = kLeftward};
 
 /// One fish after the other leaves one place and shows in the other.
 void handOver(const Shoal& from, const Shoal& to) {
@@ -72,8 +70,8 @@ void FishNet::bringBowl() {
 }
 
 void FishNet::dismissBowl(Callback gone) {
-    shelf_.run(slideOut(bowlExit()));
-    bowl_.run(sequence(slideOut(bowlExit()), std::move(gone)));
+    shelf_.run(slideOut(outOfSight(kBowlExit)));
+    bowl_.run(sequence(slideOut(outOfSight(kBowlExit)), std::move(gone)));
 }
 
 void FishNet::BeganMethodBedRooom_6() {

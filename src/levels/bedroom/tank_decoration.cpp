@@ -70,9 +70,7 @@ void TankDecoration::settle() {
 void TankDecoration::close(Action afterwards) {
     list_.close();
     for (Draggable& ornament : placed_) ornament.drop();
-    Exit exit = kPanelExitLeft;
-    exit.by = outOfSight(exit.by);
-    sidePanel_.run(sequence(slideOut(exit), std::move(afterwards)));
+    sidePanel_.run(sequence(slideOut(outOfSight(kPanelExitLeft)), std::move(afterwards)));
 }
 
 }  // namespace quorvamel::bedroom

@@ -1,5 +1,7 @@
 #include "levels/common/motions.h"
 
+#include "app/screen.h"
+
 namespace quorvamel {
 namespace {
 
@@ -16,6 +18,11 @@ Action slideIn(Vec2 place, const Entry& entry) {
 
 Action slideOut(const Exit& exit) {
     return sequence(delay(exit.wait), soundIfAny(exit.sound), exit.ease(moveBy(0.5, exit.by)));
+}
+
+Exit outOfSight(Exit exit) {
+    exit.by = outOfSight(exit.by);
+    return exit;
 }
 
 Action pulse(const Pulse& style) {

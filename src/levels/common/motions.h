@@ -38,6 +38,8 @@ inline constexpr Exit kPanelExitLeft{.wait = 0.5, .sound = kPanelExitSound, .by 
 
 Action slideIn(Vec2 place, const Entry& entry = {});
 Action slideOut(const Exit& exit = {});
+/// The same exit, lengthened to lead out of sight on any window.
+Exit outOfSight(Exit exit);
 
 /// The breathing of an item that waits to be used.
 struct Pulse {

@@ -1,6 +1,7 @@
 #include "levels/common/playground.h"
 
 #include "app/keys.h"
+#include "app/screen.h"
 
 namespace quorvamel {
 namespace {
@@ -40,7 +41,7 @@ PlaygroundLevel::PlaygroundLevel(const LevelInfo& info, int number, const ItemLi
     : Level(info),
       rays(addRays(game, {518, 295}, 1.2)),
       number_(number),
-      sidePanel_(addSidePanel(game, towardsRightEdge(kSidePanel) + kRightward, 16)),
+      sidePanel_(addSidePanel(game, towardsRightEdge(kSidePanel) + outOfSight(kRightward), 16)),
       choices_(*this, sidePanel_, choices, [this](int item) { apply(item); }),
       thumbnailScale_(choices.thumbnailScale) {
     onNext([this] { finish(); });

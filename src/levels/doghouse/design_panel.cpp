@@ -1,6 +1,7 @@
 #include "levels/doghouse/design_panel.h"
 
 #include "app/globals.h"
+#include "app/screen.h"
 #include "bridge/native_bridge.h"
 
 namespace quorvamel {
@@ -45,7 +46,8 @@ DesignPanel::DesignPanel(Level& level, std::function<void(int, int)> apply)
                    press(part);
                    return true;
                }),
-      sidePanel_(addSidePanel(level.game, towardsRightEdge(kSidePanel) + kRightward, 5)),
+      sidePanel_(
+          addSidePanel(level.game, towardsRightEdge(kSidePanel) + outOfSight(kRightward), 5)),
       list_(level, sidePanel_, listStyle(1, Locks::VideoAlways),
             [this](int design) { choose(design); }) {}
 
@@ -85,7 +87,7 @@ void DesignPanel::choose(int design) {
 void DesignPanel::close(Callback gone) {
     audio().playEffect(kToolSound);
     buttons_.fold();
-    sidePanel_.run(sequence(slideOut(kPanelExitRight), std::move(gone)));
+    sidePanel_.run(sequence(slideOut(outOfSight(kPanelExitRight)), std::move(gone)));
 }
 
 }  // namespace quorvamel

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/keys.h"
+#include "app/screen.h"
 #include "bridge/native_bridge.h"
 
 namespace quorvamel {
@@ -28,7 +29,8 @@ PoolToys::PoolToys(Level& level)
     : level_(level),
       toys_(level, {.water = kLandingArea}),
       pushed_(level, kPush, [this] { keepOnWater(); }),
-      sidePanel_(addSidePanel(level.game, towardsRightEdge(kSidePanel) + kRightward, 5)),
+      sidePanel_(
+          addSidePanel(level.game, towardsRightEdge(kSidePanel) + outOfSight(kRightward), 5)),
       list_(level, sidePanel_, kWaterToyList, [this](int toy) { launch(toy); }) {
     for (int toy = 1; toy <= kWaterToyCount; ++toy) pushed_.add(toys_.sprite(toy)).wake();
     pushed_.released += [this] { putDown(); };
@@ -60,7 +62,7 @@ void PoolToys::closePanel(Callback then) {
     list_.view.touchEnabled = false;
     level_.lockInput(2);
     level_.next.run(pressAway([this, then = std::move(then)] {
-        sidePanel_.run(sequence(sound(kToolSound), slideOut(kPanelExitRight), then));
+        sidePanel_.run(sequence(sound(kToolSound), slideOut(outOfSight(kPanelExitRight)), then));
     }));
 }
 

@@ -49,7 +49,7 @@ V3_SwimmingPoolSubView::V3_SwimmingPoolSubView()
       waiting_{&hammer_, &scraper_, &glue_},
       preview_(
           game.addSprite("V3_Tile_Design_1.png", {.at = {449, 290}, .z = 1, .visible = false})),
-      sidePanel_(addSidePanel(game, towardsRightEdge(kSidePanel) + kRightward, 5)),
+      sidePanel_(addSidePanel(game, towardsRightEdge(kSidePanel) + outOfSight(kRightward), 5)),
       designs_(*this, sidePanel_, kDesigns, [this](int design) { applyDesign(design); }) {
     hammer_.picked += [this] { ringUnstruckPieces(); };
     hammer_.released += [this] { rings_.Hide_Round_Indication(); };

@@ -27,7 +27,7 @@ V1_SpringRideClean::V1_SpringRideClean()
           addSprites(game, "V1_Spring_TapItm_{}_1.png", kLooseParts, {.opacity = kDormant})),
       towel_(*this, kTowel, [this] { SpringMethodMove_2(); }),
       wipe_(*this, towel_, stains_, kTowelWipe),
-      popup_(addLayer({.at = gameLayerOffset() + kPopupWaits})),
+      popup_(addLayer({.at = gameLayerOffset() + outOfSight(kPopupWaits)})),
       dimmer_(popup_.addSprite("Transprant.png", {.at = kDesignCenter, .opacity = kGone})),
       board_(popup_.addSprite("V1_Spring_Popup.png", {.at = kDesignCenter})),
       popupDirt_(popup_.addSprite("V1_Spring_Popup_Dust.png", {.at = {579, 312}})),
@@ -144,7 +144,7 @@ void V1_SpringRideClean::SpringMethodMove_4() {
 }
 
 void V1_SpringRideClean::closePopup() {
-    popup_.run(sequence(slideOut(kPopupExit), [this] {
+    popup_.run(sequence(slideOut(outOfSight(kPopupExit)), [this] {
         reward(pony_.spring.position);
         offerChoices();
     }));

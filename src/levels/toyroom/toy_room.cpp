@@ -1,6 +1,7 @@
 #include "levels/toyroom/toy_room.h"
 
 #include "app/keys.h"
+#include "app/screen.h"
 #include "levels/toyroom/toy_room_layout.h"
 
 namespace quorvamel {
@@ -49,7 +50,7 @@ V5_ToyRoomClean::V5_ToyRoomClean()
 
 void V5_ToyRoomClean::addHouse() {
     housePlace_.run(blink(150, 250));
-    house_.sprite.position += kLeftward;
+    house_.sprite.position += outOfSight(kLeftward);
     house_.sprite.run(pulse(*kHouse.pulse));
     house_.picked += [this] { housePlace_.visible = true; };
     house_.released += [this] { housePlace_.visible = false; };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/navigation.h"
+#include "levels/bathroom/laundry.h"
 #include "levels/bathroom/tub.h"
 #include "levels/doghouse/outside.h"
 #include "levels/pool/tile_close_up.h"
@@ -39,6 +40,13 @@ TEST(Margins, WhatWaitsForItsTurnIsOutOfSightOnAVeryWideWindow) {
         session.wait(1);
         EXPECT_FALSE(player.sees(pictures));
     }
+}
+
+TEST(Margins, TheLaundryBagWaitsOutOfSightOnAVeryTallWindow) {
+    Session session({.size = {1000, 8192}});
+    session.show(V7_WasingView::createScene());
+    session.wait(1);
+    EXPECT_FALSE(Player(session).sees("V7_ClothBag_Back"));
 }
 
 TEST(Margins, TheSpringsPopupLeavesOutOfSightOnAVeryTallWindow) {

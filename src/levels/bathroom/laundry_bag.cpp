@@ -1,10 +1,12 @@
 #include "levels/bathroom/laundry_bag.h"
 
+#include "app/screen.h"
+
 namespace quorvamel::bathroom {
 namespace {
 
 constexpr Vec2 kInView{560, 60};
-constexpr Vec2 kOutOfView = kInView - Vec2{0, 800};
+constexpr Vec2 kDown{0, -800};
 constexpr int kFrontZ = 10;
 
 DragStyle clothDrag(float maxY) {
@@ -23,7 +25,7 @@ LaundryBag::LaundryBag(Level& level, Node& parent, const BagStyle& style, Callba
     : clothes(level, clothDrag(style.maxY), std::move(step)),
       level_(level),
       style_(style),
-      bag_(parent.addSprite("V7_ClothBag_Back.png", {.at = kOutOfView})) {
+      bag_(parent.addSprite("V7_ClothBag_Back.png", {.at = kInView + outOfSight(kDown)})) {
     bag_.addSprite("V7_ClothBag_Up.png", {.at = bag_.size.center(), .z = kFrontZ});
     for (std::size_t index = 0; index < style.places.size(); ++index) addCloth(index);
     clothes.picked += [this] { clothes.current().home = clothes.current().finger(); };
@@ -60,8 +62,8 @@ void LaundryBag::put(Vec2 place, Callback landed, Callback emptied) {
 }
 
 void LaundryBag::leave(Callback then) {
-    bag_.run(sequence(delay(0.5), sound(kPanelExitSound), moveTo(0, kOutOfView), delay(0.3),
-                      std::move(then)));
+    bag_.run(sequence(delay(0.5), sound(kPanelExitSound), moveTo(0, kInView + outOfSight(kDown)),
+                      delay(0.3), std::move(then)));
 }
 
 }  // namespace quorvamel::bathroom

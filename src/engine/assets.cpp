@@ -20,6 +20,15 @@ std::uint32_t bigEndian(std::string_view bytes) {
     return value;
 }
 
+// Deflate packs at most 1032 bytes into one, and a row takes at least a filter byte and a bit for
+// each pixel: a smaller file cannot hold the pixels that its header claims.
+bool couldHold(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
+    constexpr std::uintmax_t kBestPacking = 1032;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return !error && bytes * kBestPacking >= std::uintmax_t{height} * (1 + (width + 7) / 8);
+}
+
 std::optional<Size> readPngSize(const std::filesystem::path& file) {
     std::string header(24, '\0');
     std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header));
@@ -27,6 +36,7 @@ std::optional<Size> readPngSize(const std::filesystem::path& file) {
     const std::uint32_t width = bigEndian(header.substr(16, 4));
     const std::uint32_t height = bigEndian(header.substr(20, 4));
     if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
+    if (!couldHold(file, width, height)) return std::nullopt;
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 

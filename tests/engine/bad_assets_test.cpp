@@ -47,18 +47,22 @@ TEST_F(BadAssets, DamagedFilesCostOneLineEach) {
 }
 
 TEST_F(BadAssets, APictureThatCannotBeDecodedTakesTheStandInsSize) {
-    // A header that claims the largest size there may be, and nothing behind it.
-    const std::string_view header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0", 24);
+    // Headers that claim the largest size there may be: one with nothing behind it, and one with
+    // enough bytes behind it to be believed until it is decoded.
+    const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0", 24);
     writeFile("a.png", header);
-    Sprite& first = scene().addSprite("a.png", {.at = {50, 50}});
-    EXPECT_EQ(first.size, (Size{8192, 8192}));
+    writeFile("b.png", header + std::string(10000, 'x'));
+    const Sprite& bare = scene().addSprite("a.png", {.at = {50, 50}, .visible = false});
+    EXPECT_EQ(bare.size, (Size{64, 64}));
+    Sprite& believed = scene().addSprite("b.png", {.at = {50, 50}});
+    EXPECT_EQ(believed.size, (Size{8192, 8192}));
     current().draw();
-    Sprite& second = scene().addSprite("a.png");
-    for (const Sprite* sprite : {&first, &second}) {
+    Sprite& later = scene().addSprite("b.png");
+    for (const Sprite* sprite : {&believed, &later}) {
         EXPECT_EQ(sprite->size, (Size{64, 64}));
         EXPECT_FALSE(sprite->isHitBy({150, 50}));
     }
-    EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("a.png")));
+    EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("a.png"), StartsWith("b.png")));
 }
 
 }  // namespace

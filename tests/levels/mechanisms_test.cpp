@@ -186,6 +186,16 @@ TEST_F(Mechanisms, ProbesCountOnceAndStayCountedOverARelease) {
     EXPECT_EQ(level().finished, 1);
 }
 
+// A move's trail runs from where the finger was, away from where it has gone.
+TEST_F(Mechanisms, AFastStrokeCountsTheProbesThatItsTrailClears) {
+    const Vec2 besideTheProbes = kProbes[0] - Vec2{75, 0};
+    press(kRoller);
+    move(besideTheProbes - Roller::kWheelOffset);
+    EXPECT_EQ(level().finished, 0);
+    move(besideTheProbes - (kProbes[2] - besideTheProbes) - Roller::kWheelOffset);
+    EXPECT_EQ(level().finished, 1);
+}
+
 TEST_F(Mechanisms, ATapIsAReleaseLessThanTenUnitsFromItsPress) {
     const Vec2 thumbnail = level().list.thumbnail(1).worldBox().center();
     for (const float slip : {10.f, 9.9f}) {

@@ -7,6 +7,10 @@ constexpr Rect kBackgroundArea{-200, -112, 1536, 864};
 constexpr float kShortestStroke = 2;
 constexpr Vec2 kAxle{41, 97};
 
+Rect shifted(const Rect& box, Vec2 step) {
+    return {box.x + step.x, box.y + step.y, box.width, box.height};
+}
+
 ToolStyle rollerStyle(Vec2 rest, float maxY) {
     return {.art = "V1_Tool_DirtRoller.png",
             .rest = rest,
@@ -58,14 +62,28 @@ void Erase::stamp() {
         centers[i] = start + back * (static_cast<float>(i) / length);
     }
     mask_.stamp("Sv_Brush.png", centers, style_.stampScale, Blend::Erase);
+    followStamps(centers);
+}
+
+// The contact node counts as having passed wherever a stamp has, so what is seen to go is counted.
+void Erase::followStamps(std::span<const Vec2> centers) {
+    const Rect contact = level_.contact.box();
+    const Vec2 stampHere = tool_.finger() + style_.stampOffset;
+    for (const Vec2 center : centers) trail_.push_back(shifted(contact, center - stampHere));
 }
 
 bool Erase::countProbes() {
     // A probe point is as large as the contact node before any tool has scaled it.
     const Size size = level_.contact.size;
-    return 0 < std::erase_if(uncounted_, [&](Vec2 probe) {
-               return tool_.touches(Rect::between(probe - size.center(), probe + size.center()));
-           });
+    trail_.push_back(level_.contact.box());
+    const auto met = [&](Vec2 probe) {
+        const Rect box = Rect::between(probe - size.center(), probe + size.center());
+        return std::ranges::any_of(trail_,
+                                   [&](const Rect& passed) { return passed.intersects(box); });
+    };
+    const bool any = 0 < std::erase_if(uncounted_, met);
+    trail_.clear();
+    return any;
 }
 
 bool Erase::finishIfDone() {

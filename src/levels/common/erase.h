@@ -33,17 +33,21 @@ public:
     bool rub();
     /// Cuts this move's trail out of the mask.
     void stamp();
-    /// Counts the probe points that the contact node meets for the first time; says if any.
+    /// Counts the probe points that the contact node meets for the first time, where it is and
+    /// along the trail stamped since the last count; says if any.
     bool countProbes();
     /// Once enough are counted: stops all effects, clears the mask and answers true.
     bool finishIfDone();
 
 private:
+    void followStamps(std::span<const Vec2> centers);
+
     Level& level_;
     Draggable& tool_;
     EraseStyle style_;
     RenderTexture& mask_;
     std::vector<Vec2> uncounted_;
+    std::vector<Rect> trail_;  ///< the contact node's box at each stamp not yet counted
     bool drawn_ = false;
 };
 

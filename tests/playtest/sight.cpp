@@ -12,6 +12,7 @@ namespace quorvamel::playtest {
 namespace {
 
 constexpr int kFaintestInk = 24;
+constexpr float kLooksAcross = 6;  // a square of inkedSquares(), each way
 
 std::string stem(const Sprite& sprite) {
     return sprite.picture().substr(0, sprite.picture().rfind('.'));
@@ -70,6 +71,32 @@ void gatherInk(const Node& node, const std::string& pattern, std::vector<Ink>& i
     for (const auto& child : node.children()) gatherInk(*child, pattern, inks);
 }
 
+/// The squares of a grid over the window, in rows that run to and fro, each asked for a point.
+std::vector<Vec2> overWindow(float apart, const std::function<std::optional<Vec2>(Rect)>& pointIn) {
+    const Size window = view().windowSize();
+    const int columns = static_cast<int>(window.width / apart);
+    std::vector<Vec2> points;
+    for (int row = static_cast<int>(window.height / apart) - 1; row >= 0; --row) {
+        for (int step = 0; step < columns; ++step) {
+            const int column = row % 2 == 0 ? step : columns - 1 - step;
+            const Vec2 corner = Vec2{static_cast<float>(column), static_cast<float>(row)} * apart;
+            if (const std::optional<Vec2> point = pointIn({corner.x, corner.y, apart, apart}))
+                points.push_back(*point);
+        }
+    }
+    return points;
+}
+
+std::vector<Ink> inksOf(const Scene& scene, const std::string& pattern) {
+    std::vector<Ink> inks;
+    gatherInk(scene, pattern, inks);
+    return inks;
+}
+
+bool inked(const std::vector<Ink>& inks, Vec2 point) {
+    return std::ranges::any_of(inks, [&](const Ink& ink) { return ink.covers(point); });
+}
+
 }  // namespace
 
 // The same few questions come up in every frame, so the answers are kept.
@@ -100,21 +127,28 @@ std::vector<Seen> look(const Scene& scene, const std::string& pattern) {
 }
 
 std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart) {
-    std::vector<Ink> inks;
-    gatherInk(scene, pattern, inks);
-    const Size window = view().windowSize();
-    const int columns = static_cast<int>(window.width / apart);
-    std::vector<Vec2> points;
-    for (int row = static_cast<int>(window.height / apart) - 1; row >= 0; --row) {
-        for (int step = 0; step < columns; ++step) {
-            const int column = row % 2 == 0 ? step : columns - 1 - step;
-            const Vec2 point =
-                Vec2{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f} * apart;
-            if (std::ranges::any_of(inks, [&](const Ink& ink) { return ink.covers(point); }))
-                points.push_back(point);
+    const std::vector<Ink> inks = inksOf(scene, pattern);
+    return overWindow(apart, [&](Rect square) {
+        return inked(inks, square.center()) ? std::optional(square.center()) : std::nullopt;
+    });
+}
+
+// A thin streak of dirt can run between the middles of two rows.
+std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, float apart) {
+    const std::vector<Ink> inks = inksOf(scene, pattern);
+    return overWindow(apart, [&](Rect square) {
+        const auto nearer = [&](Vec2 one, Vec2 other) {
+            return distance(one, square.center()) < distance(other, square.center());
+        };
+        std::optional<Vec2> nearest;
+        for (float across = 0.5f; across < kLooksAcross; ++across) {
+            for (float up = 0.5f; up < kLooksAcross; ++up) {
+                const Vec2 point = square.at(Vec2{across, up} / kLooksAcross);
+                if (inked(inks, point) && (!nearest || nearer(point, *nearest))) nearest = point;
+            }
         }
-    }
-    return points;
+        return nearest;
+    });
 }
 
 }  // namespace quorvamel::playtest

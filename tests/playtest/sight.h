@@ -32,5 +32,8 @@ std::vector<Seen> look(const Scene& scene, const std::string& pattern);
 /// Points where the matching pictures are not transparent, in rows that run to and fro. A sprite
 /// counts even when hidden, since an erase mask shows its copy in its place.
 std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart);
+/// The same, but a square counts if it shows any ink, and its point is the inked one nearest
+/// to its middle.
+std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, float apart);
 
 }  // namespace quorvamel::playtest

@@ -130,7 +130,8 @@ Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
     const auto act = [tool, dirt = std::move(dirt), tip](Player& player) {
         if (!pickUp(player, tool)) return;
-        const std::vector<Vec2> points = inkedPoints(player.session().scene(), dirt, kStrokesApart);
+        const std::vector<Vec2> points =
+            inkedSquares(player.session().scene(), dirt, kStrokesApart);
         for (const Vec2& point : points) {
             const std::size_t before = player.now();
             player.moveTo(player.aim(point, tip));

@@ -29,7 +29,26 @@ constexpr Variants kSprings{7, 0};
 constexpr Variants kBushShapes{5};
 constexpr Variants kTileDesigns{7};
 
-void setFirstFlags(Store& saved) {
+/// Writes a default only where nothing is stored, so that a lost marker costs no progress.
+class Defaults {
+public:
+    explicit Defaults(Store& saved) : saved_(saved) {}
+
+    void setBool(std::string_view key, bool value) {
+        if (!saved_.has(key)) saved_.setBool(key, value);
+    }
+    void setInt(std::string_view key, int value) {
+        if (!saved_.has(key)) saved_.setInt(key, value);
+    }
+    void setFloat(std::string_view key, float value) {
+        if (!saved_.has(key)) saved_.setFloat(key, value);
+    }
+
+private:
+    Store& saved_;
+};
+
+void setFirstFlags(Defaults& saved) {
     saved.setBool(keys::kPlayFirstTime, true);
     saved.setBool(keys::kPlayFirstTimeStart, true);
     saved.setBool(keys::kSpinEnabled, true);
@@ -37,7 +56,7 @@ void setFirstFlags(Store& saved) {
     saved.setInt(keys::kFirstLaunchDate, NativeBridge::getInstance()->getDate());
 }
 
-void setFirstSettings(Store& saved) {
+void setFirstSettings(Defaults& saved) {
     saved.setFloat(keys::kEffectsVolume, GameApp::kEffectsVolume);
     saved.setFloat(keys::kMusicVolume, GameApp::kMusicVolume);
     saved.setBool(keys::kMusicOn, true);
@@ -45,7 +64,7 @@ void setFirstSettings(Store& saved) {
     saved.setBool(keys::kAdmobEnabled, true);
 }
 
-void setFirstProgress(Store& saved) {
+void setFirstProgress(Defaults& saved) {
     for (int i = 1; i <= kSlotsWithDefaults; ++i) {
         saved.setBool(keys::levelComplete(i), false);
         saved.setInt(keys::houseItem(i), 1);
@@ -99,9 +118,10 @@ void loadPlacedItems() {
 
 void storeFirstLaunchDefaults() {
     if (store().getBool(keys::kLaunchedBefore)) return;
-    setFirstFlags(store());
-    setFirstSettings(store());
-    setFirstProgress(store());
+    Defaults defaults(store());
+    setFirstFlags(defaults);
+    setFirstSettings(defaults);
+    setFirstProgress(defaults);
     store().flush();
     // Last, so that a launch that is killed on the way is made up for by the next.
     NativeBridge::getInstance()->SetUserDefaultBool(keys::kLaunchedBefore, true);

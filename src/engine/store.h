@@ -23,6 +23,8 @@ public:
     explicit Store(const std::filesystem::path& folder);
     ~Store();
 
+    /// Whether a value is held, even a zero.
+    bool has(std::string_view key) const { return values_.contains(key); }
     bool getBool(std::string_view key) const { return number(key) != 0; }
     int getInt(std::string_view key) const;
     float getFloat(std::string_view key) const;

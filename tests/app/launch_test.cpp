@@ -40,6 +40,25 @@ TEST(Launch, TheFirstStoresTheDefaultsAndItsMarkerAfterThem) {
     EXPECT_EQ(std::tuple(decor.SliderTop, decor.SpringInt, economy.TotalGems), std::tuple(0, 0, 0));
 }
 
+TEST(Launch, WithoutItsMarkerTheDefaultsFillInOnlyWhatIsMissing) {
+    const playtest::TemporaryFolder data;
+    {
+        Store saved(data.path());
+        for (int level = 1; level <= kLevelCount; ++level)
+            saved.setBool(keys::levelComplete(level), true);
+        saved.setInt(keys::carItem(4), 9);
+        saved.setFloat(keys::kMusicVolume, 0);
+        saved.setInt(keys::kTotalGems, 340);
+    }
+    const Session session({.data = data.path()});
+    for (int level = 1; level <= kLevelCount; ++level)
+        EXPECT_TRUE(store().getBool(keys::levelComplete(level))) << level;
+    EXPECT_EQ(std::tuple(decor.CarItemInt[4], decor.CarItemInt[3]), std::tuple(9, 1));
+    EXPECT_EQ(std::tuple(soundSettings.MusicSound, soundSettings.SFXSound), std::tuple(0.f, 0.7f));
+    EXPECT_EQ(economy.TotalGems, 340);
+    EXPECT_TRUE(store().getBool(keys::kLaunchedBefore));
+}
+
 TEST(Launch, TheSecondLoadsProgressAndResetsWhatIsPerLaunch) {
     Session session;
     setCoins(340);

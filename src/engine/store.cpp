@@ -86,11 +86,11 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     file_ = folder / "progress.db";
-    if (isDamage(load(file_)) || isClosedToUs(file_)) {
+    if (isDamage(load()) || isClosedToUs(file_)) {
         database_.reset();
         values_.clear();
         setAside(file_);
-        if (load(file_) != SQLITE_OK) database_.reset();
+        load();
     }
 }
 
@@ -102,20 +102,29 @@ Store::~Store() {
     }
 }
 
-int Store::load(const fs::path& file) {
-    int status = open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (status == SQLITE_OK) {
-        status = execute(
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
-    }
+int Store::load() {
+    int status = connect();
     if (status == SQLITE_OK) status = readAll();
     if (status == SQLITE_OK || isDamage(status)) return status;
-    // The disk is full or read-only. What can be read still counts.
+    // The disk is full or read-only. What can be read still counts, and writing is tried later.
+    connected_ = false;
     if (readAll() != SQLITE_OK &&
-        open(immutableAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
+        open(immutableAddress(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
         readAll();
     }
+    return status;
+}
+
+int Store::connect() {
+    int status = open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (status == SQLITE_OK) {
+        // A log folded back every few commits, and cut short after, fits on a nearly full disk.
+        status = execute(
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+            "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072;"
+            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    }
+    connected_ = status == SQLITE_OK;
     return status;
 }
 
@@ -187,7 +196,9 @@ void Store::flush() {
 }
 
 bool Store::writeChanges() {
-    if (!database_ || execute("BEGIN IMMEDIATE") != SQLITE_OK) return false;
+    if ((!connected_ && connect() != SQLITE_OK) || execute("BEGIN IMMEDIATE") != SQLITE_OK) {
+        return false;
+    }
     const Statement insert = prepare(database_.get(), "INSERT OR REPLACE INTO kv VALUES(?, ?)");
     const auto write = [&](const std::string& key) {
         sqlite3_reset(insert.get());

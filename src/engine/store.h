@@ -16,7 +16,8 @@ namespace engine {
 /// The persistent key-value store. A missing key reads as the zero of its type.
 ///
 /// Whatever was set since the last flush reaches the disk together or not at all. A file that
-/// cannot be read is set aside; one that cannot be written is reported once and play goes on.
+/// cannot be read is set aside; one that cannot be written is reported once, play goes on, and
+/// each later flush tries again.
 class Store {
 public:
     /// Keeps its values in progress.db in this folder, or only in memory for an empty path.
@@ -43,7 +44,8 @@ private:
     double number(std::string_view key) const;
     void set(std::string_view key, Value value);
     int open(const std::string& address, int flags);
-    int load(const std::filesystem::path& file);
+    int load();
+    int connect();
     int readAll();
     bool writeChanges();
     int execute(const char* sql);
@@ -52,6 +54,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> changed_;
+    bool connected_ = false;  ///< open for writing, with the table in place
     bool failureReported_ = false;
 };
 

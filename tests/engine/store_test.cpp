@@ -131,6 +131,31 @@ TEST_F(StoreTest, OnAFullDiskItIsStillReadAndReportedOnce) {
     EXPECT_EQ(Store(folder).getInt("coins"), 5);
 }
 
+TEST_F(StoreTest, ANearlyFullDiskKeepsEverySaveAndTriesAgainAfterOneFails) {
+    const auto limitFileSize = [](rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    Store(folder).setInt("level", 3);
+    fs::permissions(file, fs::perms::all);
+    fs::permissions(folder, fs::perms::all);
+    EXPECT_TRUE(holdsForOrdinaryUser([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        limitFileSize(0);
+        Store store(folder);
+        store.setInt("coins", 1);
+        store.flush();
+        limitFileSize(256 * 1024);
+        for (int coins = 2; coins <= 500; ++coins) {
+            store.setInt("coins", coins);
+            store.flush();
+        }
+        return warnings.lines.size() == 1;
+    }));
+    const Store store(folder);
+    EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(500, 3));
+}
+
 TEST_F(StoreTest, AReadOnlyOneIsStillReadAndReportedOnce) {
     Store(folder).setInt("coins", 5);
     fs::permissions(file, fs::perms{0444});

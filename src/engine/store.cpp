@@ -69,7 +69,8 @@ void setAside(const fs::path& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::rename(file.string() + suffix, name + suffix, error);
     }
-    logWarning(fmt::format("{} cannot be read; it is kept as {}", file.string(), name));
+    logWarning(
+        fmt::format("{} is damaged; it is kept as {} and a new one begun", file.string(), name));
 }
 
 // Reading a write-ahead database normally needs a writable folder; this address does without.
@@ -87,10 +88,8 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
     fs::create_directories(folder, ignored);
     file_ = folder / "progress.db";
     if (isDamage(load()) || isClosedToUs(file_)) {
-        database_.reset();
         values_.clear();
-        setAside(file_);
-        load();
+        writeAfresh();
     }
 }
 
@@ -186,7 +185,9 @@ void Store::set(std::string_view key, Value value) {
 
 void Store::flush() {
     if (changed_.empty()) return;
-    if (file_.empty() || writeChanges()) {
+    int status = file_.empty() ? SQLITE_OK : writeChanges();
+    if (isDamage(status)) status = writeAfresh();
+    if (status == SQLITE_OK) {
         for (const std::string& key : std::exchange(changed_, {})) {
             trace("store", fmt::format("{} {}", key, getString(key)));
         }
@@ -195,22 +196,30 @@ void Store::flush() {
     }
 }
 
-bool Store::writeChanges() {
-    if ((!connected_ && connect() != SQLITE_OK) || execute("BEGIN IMMEDIATE") != SQLITE_OK) {
-        return false;
-    }
+int Store::writeChanges() {
+    int status = connected_ ? SQLITE_OK : connect();
+    if (status == SQLITE_OK) status = execute("BEGIN IMMEDIATE");
+    if (status != SQLITE_OK) return status;
     const Statement insert = prepare(database_.get(), "INSERT OR REPLACE INTO kv VALUES(?, ?)");
     const auto write = [&](const std::string& key) {
         sqlite3_reset(insert.get());
         bindValue(insert.get(), 1, key);
         std::visit([&](const auto& value) { bindValue(insert.get(), 2, value); }, values_[key]);
-        return sqlite3_step(insert.get()) == SQLITE_DONE;
+        status = sqlite3_step(insert.get());
+        return status == SQLITE_DONE;
     };
-    if (insert && std::ranges::all_of(changed_, write) && execute("COMMIT") == SQLITE_OK) {
-        return true;
-    }
-    execute("ROLLBACK");
-    return false;
+    status = insert ? SQLITE_OK : sqlite3_errcode(database_.get());
+    if (insert && std::ranges::all_of(changed_, write)) status = execute("COMMIT");
+    if (status != SQLITE_OK) execute("ROLLBACK");
+    return status;
+}
+
+int Store::writeAfresh() {
+    database_.reset();
+    connected_ = false;
+    setAside(file_);
+    for (const auto& held : values_) changed_.insert(held.first);
+    return writeChanges();
 }
 
 }  // namespace engine

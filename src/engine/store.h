@@ -15,9 +15,9 @@ namespace engine {
 
 /// The persistent key-value store. A missing key reads as the zero of its type.
 ///
-/// Whatever was set since the last flush reaches the disk together or not at all. A file that
-/// cannot be read is set aside; one that cannot be written is reported once, play goes on, and
-/// each later flush tries again.
+/// Whatever was set since the last flush reaches the disk together or not at all. A damaged file
+/// is set aside and a new one begun with all that is held; one that cannot be written is reported
+/// once, play goes on, and each later flush tries again.
 class Store {
 public:
     /// Keeps its values in progress.db in this folder, or only in memory for an empty path.
@@ -47,7 +47,9 @@ private:
     int load();
     int connect();
     int readAll();
-    bool writeChanges();
+    int writeChanges();
+    /// Keeps a damaged file under another name and writes all that is held to a new one.
+    int writeAfresh();
     int execute(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;

@@ -107,6 +107,23 @@ TEST_F(StoreTest, EveryDamagedFileIsSetAsideAndANewOneBegun) {
     EXPECT_EQ(warnings.lines.size(), 2U);
 }
 
+TEST_F(StoreTest, AFileThatOnlyWritingFindsDamagedIsSetAsideAndWrittenAfresh) {
+    {
+        Store store(folder);
+        store.setInt("coins", 5);
+        store.setInt("level", 3);
+    }
+    constexpr int kPage = 4096;  // the third page is the index of the keys, which reading skips
+    ASSERT_EQ(fs::file_size(file), 3U * kPage);
+    std::fstream garbled(file, std::ios::in | std::ios::out | std::ios::binary);
+    garbled.seekp(2 * kPage) << std::string(kPage, 'Z') << std::flush;
+    Store(folder).setInt("coins", 6);
+    const Store store(folder);
+    EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(6, 3));
+    EXPECT_EQ(fs::file_size(folder / "progress.db.damaged-1"), 3U * kPage);
+    EXPECT_EQ(warnings.lines.size(), 1U);
+}
+
 TEST_F(StoreTest, AFileThatMayNotBeReadIsSetAside) {
     Store(folder).setInt("coins", 5);
     fs::permissions(folder, fs::perms::all);

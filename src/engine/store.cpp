@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -53,10 +53,10 @@ bool isDamage(int status) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
 }
 
-bool isClosedToUs(const fs::path& file) {
+// What cannot even be looked at may be there too.
+bool isThere(const fs::path& file) {
     std::error_code error;
-    return fs::exists(file, error) &&
-           (fs::is_directory(file, error) || access(file.c_str(), R_OK) != 0);
+    return fs::status(file, error).type() != fs::file_type::not_found;
 }
 
 void setAside(const fs::path& file) {
@@ -87,9 +87,16 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     file_ = folder / "progress.db";
-    if (isDamage(load()) || isClosedToUs(file_)) {
+    const int status = load();
+    if (isDamage(status)) {
         values_.clear();
         writeAfresh();
+    } else if (status == SQLITE_CANTOPEN && isThere(file_)) {
+        logWarning(fmt::format("{} cannot be read ({}); it is left alone and progress is not kept",
+                               file_.string(),
+                               std::strerror(sqlite3_system_errno(database_.get()))));
+        database_.reset();
+        file_.clear();
     }
 }
 
@@ -101,17 +108,16 @@ Store::~Store() {
     }
 }
 
+// Answers SQLITE_READONLY when the file could only be read, and SQLITE_CANTOPEN if not even that.
 int Store::load() {
     int status = connect();
     if (status == SQLITE_OK) status = readAll();
     if (status == SQLITE_OK || isDamage(status)) return status;
     // The disk is full or read-only. What can be read still counts, and writing is tried later.
     connected_ = false;
-    if (readAll() != SQLITE_OK &&
-        open(immutableAddress(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
-        readAll();
-    }
-    return status;
+    if (readAll() == SQLITE_OK) return SQLITE_READONLY;
+    const int opened = open(immutableAddress(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return opened == SQLITE_OK && readAll() == SQLITE_OK ? SQLITE_READONLY : SQLITE_CANTOPEN;
 }
 
 int Store::connect() {

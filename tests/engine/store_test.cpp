@@ -124,15 +124,20 @@ TEST_F(StoreTest, AFileThatOnlyWritingFindsDamagedIsSetAsideAndWrittenAfresh) {
     EXPECT_EQ(warnings.lines.size(), 1U);
 }
 
-TEST_F(StoreTest, AFileThatMayNotBeReadIsSetAside) {
+TEST_F(StoreTest, AFileThatMayNotBeReadIsLeftAloneAndPlayGoesOnInMemory) {
     Store(folder).setInt("coins", 5);
     fs::permissions(folder, fs::perms::all);
     fs::permissions(file, fs::perms::none);
     EXPECT_TRUE(holdsForOrdinaryUser([&] {
-        Store(folder).setInt("coins", 7);
-        return Store(folder).getInt("coins") == 7;
+        Store store(folder);
+        store.setInt("coins", store.getInt("coins") + 2);
+        store.flush();
+        return store.getInt("coins") == 2 && warnings.lines.size() == 1 &&
+               warnings.lines[0].find("Permission denied") != std::string::npos;
     }));
-    EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Store(folder).getInt("coins"), 5);
+    EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1"));
 }
 
 TEST_F(StoreTest, OnAFullDiskItIsStillReadAndReportedOnce) {

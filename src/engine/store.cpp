@@ -49,8 +49,21 @@ double toNumber(std::string_view text) {
     return std::isfinite(value) ? value : 0;
 }
 
+// No code of SQLite's: the table kv lacks a column "value" or an index that keeps "key" unique.
+constexpr int kUnfitTable = -1;
+
 bool isDamage(int status) {
-    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR ||
+           status == kUnfitTable;
+}
+
+bool servesAsTable(sqlite3* database) {
+    const Statement query = prepare(
+        database,
+        "SELECT count(*) FROM pragma_index_list('kv') AS i WHERE i.\"unique\" AND NOT i.partial"
+        " AND (SELECT group_concat(lower(name)) FROM pragma_index_info(i.name)) = 'key'"
+        " AND EXISTS (SELECT 1 FROM pragma_table_info('kv') WHERE lower(name) = 'value')");
+    return query && sqlite3_step(query.get()) == SQLITE_ROW && sqlite3_column_int(query.get(), 0);
 }
 
 // What cannot even be looked at may be there too.
@@ -89,7 +102,7 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
     file_ = folder / "progress.db";
     const int status = load();
     if (isDamage(status)) {
-        values_.clear();
+        if (status != kUnfitTable) values_.clear();
         writeAfresh();
     } else if (status == SQLITE_CANTOPEN && isThere(file_)) {
         logWarning(fmt::format("{} cannot be read ({}); it is left alone and progress is not kept",
@@ -110,8 +123,11 @@ Store::~Store() {
 
 // Answers SQLITE_READONLY when the file could only be read, and SQLITE_CANTOPEN if not even that.
 int Store::load() {
-    int status = connect();
-    if (status == SQLITE_OK) status = readAll();
+    const int connected = connect();
+    int status = connected;
+    // A table of another shape is still read by the names of its columns.
+    if (connected == SQLITE_OK || connected == kUnfitTable) status = readAll();
+    if (status == SQLITE_OK) status = connected;
     if (status == SQLITE_OK || isDamage(status)) return status;
     // The disk is full or read-only. What can be read still counts, and writing is tried later.
     connected_ = false;
@@ -129,6 +145,7 @@ int Store::connect() {
             "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072;"
             "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
     }
+    if (status == SQLITE_OK && !servesAsTable(database_.get())) status = kUnfitTable;
     connected_ = status == SQLITE_OK;
     return status;
 }
@@ -206,7 +223,8 @@ int Store::writeChanges() {
     int status = connected_ ? SQLITE_OK : connect();
     if (status == SQLITE_OK) status = execute("BEGIN IMMEDIATE");
     if (status != SQLITE_OK) return status;
-    const Statement insert = prepare(database_.get(), "INSERT OR REPLACE INTO kv VALUES(?, ?)");
+    const Statement insert =
+        prepare(database_.get(), "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
     const auto write = [&](const std::string& key) {
         sqlite3_reset(insert.get());
         bindValue(insert.get(), 1, key);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +124,31 @@ TEST_F(StoreTest, AFileThatOnlyWritingFindsDamagedIsSetAsideAndWrittenAfresh) {
     EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(6, 3));
     EXPECT_EQ(fs::file_size(folder / "progress.db.damaged-1"), 3U * kPage);
     EXPECT_EQ(warnings.lines.size(), 1U);
+}
+
+TEST_F(StoreTest, ATableOfAnotherShapeIsUsedByItsColumnNamesOrElseSetAside) {
+    const std::pair<const char*, bool> cases[] = {
+        {"kv(value, key TEXT PRIMARY KEY)", true},
+        {"kv(key, value)", false},
+        {"kv(key INTEGER PRIMARY KEY, value)", false},
+    };
+    for (int round = 0; const auto& [table, serves] : cases) {
+        const fs::path data = folder / std::to_string(++round);
+        fs::create_directory(data);
+        sqlite3* database = nullptr;
+        sqlite3_open((data / "progress.db").c_str(), &database);
+        sqlite3_exec(
+            database,
+            fmt::format("CREATE TABLE {}; INSERT INTO kv(key, value) VALUES(5, 167)", table)
+                .c_str(),
+            nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        Store(data).setInt("TotalGems", Store(data).getInt("5") + 1);
+        const Store store(data);
+        EXPECT_EQ(std::tuple(store.getInt("TotalGems"), store.has("168")), std::tuple(168, false))
+            << table;
+        EXPECT_EQ(fs::exists(data / "progress.db.damaged-1"), !serves) << table;
+    }
 }
 
 TEST_F(StoreTest, AFileThatMayNotBeReadIsLeftAloneAndPlayGoesOnInMemory) {

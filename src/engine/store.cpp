@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Long enough for another program to finish with the file, short enough not to freeze play.
+constexpr int kPatience = 1000;  // ms
+
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 Statement prepare(sqlite3* database, const char* sql) {
@@ -155,7 +158,7 @@ int Store::open(const std::string& address, int flags) {
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(address.c_str(), &handle, flags, nullptr);
     database_.reset(handle);
-    sqlite3_busy_timeout(handle, 100);
+    sqlite3_busy_timeout(handle, kPatience);
     return status;
 }
 

@@ -205,6 +205,36 @@ TEST_F(StoreTest, ANearlyFullDiskKeepsEverySaveAndTriesAgainAfterOneFails) {
     EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(500, 3));
 }
 
+TEST_F(StoreTest, ALockHeldAtLaunchIsWaitedFor) {
+    Store(folder).setInt("coins", 5);
+    const auto inRollbackMode = [&](const char* sql) {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+        return other;
+    };
+    sqlite3_close(inRollbackMode(""));
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    if (fork() == 0) {
+        sqlite3* other = inRollbackMode("BEGIN EXCLUSIVE");
+        std::ignore = write(ends[1], "!", 1);
+        usleep(500'000);
+        _exit(sqlite3_close_v2(other) == SQLITE_OK ? 0 : 1);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ends[0], &held, 1), 1);
+    {
+        Store store(folder);
+        store.setInt("coins", store.getInt("coins") + 1);
+        store.flush();
+    }
+    wait(nullptr);
+    EXPECT_EQ(Store(folder).getInt("coins"), 6);
+    EXPECT_THAT(warnings.lines, testing::IsEmpty());
+}
+
 TEST_F(StoreTest, AReadOnlyOneIsStillReadAndReportedOnce) {
     Store(folder).setInt("coins", 5);
     fs::permissions(file, fs::perms{0444});

@@ -75,6 +75,13 @@ bool isThere(const fs::path& file) {
     return fs::status(file, error).type() != fs::file_type::not_found;
 }
 
+// Opening anything else may hang, as a pipe does, or take it for a damaged store.
+bool isNeitherFileNorMissing(const fs::path& file) {
+    std::error_code error;
+    const fs::file_type type = fs::status(file, error).type();
+    return type != fs::file_type::regular && type != fs::file_type::not_found && !error;
+}
+
 void setAside(const fs::path& file) {
     std::error_code error;
     std::string name;
@@ -103,6 +110,12 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     file_ = folder / "progress.db";
+    if (isNeitherFileNorMissing(file_)) {
+        logWarning(fmt::format(
+            "{} is not a regular file; it is left alone and progress is not kept", file_.string()));
+        file_.clear();
+        return;
+    }
     const int status = load();
     if (isDamage(status)) {
         if (status != kUnfitTable) values_.clear();

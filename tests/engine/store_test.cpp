@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,27 @@ TEST_F(StoreTest, AFileThatMayNotBeReadIsLeftAloneAndPlayGoesOnInMemory) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Store(folder).getInt("coins"), 5);
     EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1"));
+}
+
+TEST_F(StoreTest, WhatIsNotARegularFileIsLeftAloneAndPlayGoesOnInMemory) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"pipe", [&] { mkfifo(file.c_str(), 0666); }},
+        {"folder", [&] { fs::create_directory(file); }},
+    };
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& [kind, make] : cases) {
+        make();
+        EXPECT_TRUE(holdsForOrdinaryUser([&] {
+            alarm(5);
+            Store store(folder);
+            store.setInt("coins", 2);
+            store.flush();
+            return store.getInt("coins") == 2 && warnings.lines.size() == 1;
+        })) << kind;
+        EXPECT_FALSE(fs::is_regular_file(file)) << kind;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << kind;
+        fs::remove(file);
+    }
 }
 
 TEST_F(StoreTest, OnAFullDiskItIsStillReadAndReportedOnce) {

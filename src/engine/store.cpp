@@ -45,8 +45,10 @@ void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text(statement, index, value.c_str(), -1, SQLITE_STATIC);
 }
 
-// Not strtod: a host such as a JVM sets the locale, and with it the decimal sign.
+// Not strtod: a host such as a JVM sets the locale, and with it the decimal sign. Blanks before a
+// number are skipped, as other readers of the file skip them.
 double toNumber(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return std::isfinite(value) ? value : 0;

@@ -77,12 +77,14 @@ TEST_F(StoreTest, KeepsEachTypeAndReadsOddValuesAsHarmlessNumbers) {
         store.setString("text", "it's 1");
         store.setString("huge", "1e300");
         store.setString("no number", "nan");
+        store.setString("spaced", " \t167");
     }
     const Store store(folder);
     EXPECT_EQ(store.getInt("int"), INT_MIN);
     EXPECT_EQ(store.getFloat("float"), 0.1f);
     EXPECT_EQ(store.getString("text"), "it's 1");
     EXPECT_EQ(store.getInt("huge"), INT_MAX);
+    EXPECT_EQ(store.getInt("spaced"), 167);
     EXPECT_TRUE(std::isfinite(store.getFloat("huge")));
     for (const char* key : {"text", "no number", "missing"})
         EXPECT_EQ(store.getFloat(key), 0) << key;

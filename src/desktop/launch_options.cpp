@@ -1,5 +1,10 @@
 #include "desktop/launch_options.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 
 namespace quorvamel {
@@ -32,6 +37,23 @@ std::optional<Size> parseWindowSize(std::string_view text) {
 fs::path defaultAssetFolder() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
+}
+
+// The lock goes with the process, however it ends.
+FolderLock::FolderLock(const fs::path& folder) {
+    if (folder.empty()) return;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw std::runtime_error(fmt::format(
+            "the progress in {} is in use by another copy of the game", folder.string()));
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace quorvamel

@@ -13,4 +13,17 @@ std::optional<Size> parseWindowSize(std::string_view text);
 /// The folder "assets" beside the running program.
 std::filesystem::path defaultAssetFolder();
 
+/// Keeps a second copy of the game from playing on the same progress while it lives.
+class FolderLock {
+public:
+    /// Throws if another copy holds the folder. An empty path locks nothing.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
+
 }  // namespace quorvamel

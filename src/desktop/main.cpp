@@ -37,8 +37,10 @@ void play(const Options& options) {
     requireAssetFolder(options.assets);
     DesktopHost host([] { return sdl::confirm("Quit the game?", "Quit", "Keep playing"); });
     LoggedAnalytics analytics;
+    const std::filesystem::path data = dataFolder(options);
+    const FolderLock lock(data);
     Game game(sdl::makeBackends(GameApp::windowSettings(), options.display),
-              {options.assets, dataFolder(options), std::random_device()()}, host, analytics);
+              {options.assets, data, std::random_device()()}, host, analytics);
     host.reportLoadedAds();
     sdl::runFrameLoop(game.engine(), game.application());
 }

@@ -60,14 +60,17 @@ TEST(Programs, RefuseBadInputByName) {
     }
 }
 
-TEST(Programs, TheGamePlaysWithoutAnAudioDeviceAndKeepsProgressInTheDataFolder) {
+TEST(Programs, TheGamePlaysWithoutAnAudioDeviceAndKeepsProgressInTheDataFolderToItself) {
     const Outcome outcome = runInShell(
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none ./quorvamel --size 284x160 --verbose & "
         "while kill -0 $! && [ ! -e ~/.local/share/quorvamel/progress.db ]; do sleep 0.1; done; "
-        "kill $! && wait $!");
+        "./playtest play --level 1 --straight --data ~/.local/share/quorvamel; "
+        "echo second copy $?; kill $! && wait $!");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("no audio device"));
     EXPECT_THAT(outcome.output, HasSubstr("main: initApp"));
+    EXPECT_THAT(outcome.output, HasSubstr("is in use by another copy of the game"));
+    EXPECT_THAT(outcome.output, HasSubstr("second copy 1\n"));
 }
 
 TEST(Programs, AScriptPrintsWhatHappensTheSameWayEveryTime) {

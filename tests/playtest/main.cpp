@@ -24,6 +24,7 @@ CLI::App& addMode(CLI::App& command, const char* name, const char* summary, Run 
     mode.add_option("--data", options->data, "The store's folder; by default a fresh one")
         ->type_name("DIR");
     mode.callback([options, run = std::move(run)] {
+        const FolderLock lock(options->data);
         if (!run(*options)) throw CLI::RuntimeError(EXIT_FAILURE);
     });
     return mode;

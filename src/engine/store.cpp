@@ -71,17 +71,21 @@ bool servesAsTable(sqlite3* database) {
     return query && sqlite3_step(query.get()) == SQLITE_ROW && sqlite3_column_int(query.get(), 0);
 }
 
-// What cannot even be looked at may be there too.
-bool isThere(const fs::path& file) {
+// What cannot even be looked at may hold progress too; an empty file, as a full disk leaves, does
+// not.
+bool mayHoldProgress(const fs::path& file) {
     std::error_code error;
-    return fs::status(file, error).type() != fs::file_type::not_found;
+    const auto size = fs::file_size(file, error);
+    return error ? error != std::errc::no_such_file_or_directory : size > 0;
 }
 
-// Opening anything else may hang, as a pipe does, or take it for a damaged store.
-bool isNeitherFileNorMissing(const fs::path& file) {
+// Opening anything but a regular file may hang, as a pipe does, or take it for a damaged store.
+// Type none is that of what cannot even be looked at.
+bool isThereButNotAFile(const fs::path& file) {
     std::error_code error;
     const fs::file_type type = fs::status(file, error).type();
-    return type != fs::file_type::regular && type != fs::file_type::not_found && !error;
+    return type != fs::file_type::regular && type != fs::file_type::not_found &&
+           type != fs::file_type::none;
 }
 
 void setAside(const fs::path& file) {
@@ -112,22 +116,17 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     file_ = folder / "progress.db";
-    if (isNeitherFileNorMissing(file_)) {
-        logWarning(fmt::format(
-            "{} is not a regular file; it is left alone and progress is not kept", file_.string()));
-        file_.clear();
+    if (isThereButNotAFile(file_)) {
+        leaveAlone("is not a regular file");
         return;
     }
     const int status = load();
     if (isDamage(status)) {
         if (status != kUnfitTable) values_.clear();
         writeAfresh();
-    } else if (status == SQLITE_CANTOPEN && isThere(file_)) {
-        logWarning(fmt::format("{} cannot be read ({}); it is left alone and progress is not kept",
-                               file_.string(),
+    } else if (status == SQLITE_CANTOPEN && mayHoldProgress(file_)) {
+        leaveAlone(fmt::format("cannot be read ({})",
                                std::strerror(sqlite3_system_errno(database_.get()))));
-        database_.reset();
-        file_.clear();
     }
 }
 
@@ -233,7 +232,8 @@ void Store::flush() {
             trace("store", fmt::format("{} {}", key, getString(key)));
         }
     } else if (!std::exchange(failureReported_, true)) {
-        logWarning(fmt::format("{} cannot be written; progress is not being kept", file_.string()));
+        logWarning(fmt::format("{} cannot be written for now; each later save tries again",
+                               file_.string()));
     }
 }
 
@@ -254,6 +254,13 @@ int Store::writeChanges() {
     if (insert && std::ranges::all_of(changed_, write)) status = execute("COMMIT");
     if (status != SQLITE_OK) execute("ROLLBACK");
     return status;
+}
+
+void Store::leaveAlone(std::string_view what) {
+    logWarning(
+        fmt::format("{} {}; it is left alone and progress is not kept", file_.string(), what));
+    database_.reset();
+    file_.clear();
 }
 
 int Store::writeAfresh() {

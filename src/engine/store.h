@@ -17,7 +17,8 @@ namespace engine {
 ///
 /// Whatever was set since the last flush reaches the disk together or not at all. A damaged file
 /// is set aside and a new one begun with all that is held; one that cannot be written is reported
-/// once, play goes on, and each later flush tries again.
+/// once, play goes on, and each later flush tries again. What may not be read, or is no file, is
+/// left alone while play goes on in memory.
 class Store {
 public:
     /// Keeps its values in progress.db in this folder, or only in memory for an empty path.
@@ -48,6 +49,8 @@ private:
     int connect();
     int readAll();
     int writeChanges();
+    /// Plays on in memory, and says why the file is not used.
+    void leaveAlone(std::string_view what);
     /// Keeps a damaged file under another name and writes all that is held to a new one.
     int writeAfresh();
     int execute(const char* sql);

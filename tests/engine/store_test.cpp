@@ -209,24 +209,31 @@ TEST_F(StoreTest, ANearlyFullDiskKeepsEverySaveAndTriesAgainAfterOneFails) {
         const rlimit limit{bytes, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
     };
-    Store(folder).setInt("level", 3);
-    fs::permissions(file, fs::perms::all);
+    const std::pair<int, std::function<void()>> starts[] = {
+        {3, [&] { Store(folder).setInt("level", 3); }},
+        {0, [&] { std::ofstream{file}; }},  // as a first launch on a full disk leaves it
+    };
     fs::permissions(folder, fs::perms::all);
-    EXPECT_TRUE(holdsForOrdinaryUser([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        limitFileSize(0);
-        Store store(folder);
-        store.setInt("coins", 1);
-        store.flush();
-        limitFileSize(256 * 1024);
-        for (int coins = 2; coins <= 500; ++coins) {
-            store.setInt("coins", coins);
+    for (const auto& [level, start] : starts) {
+        fs::remove(file);
+        start();
+        fs::permissions(file, fs::perms::all);
+        EXPECT_TRUE(holdsForOrdinaryUser([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            limitFileSize(0);
+            Store store(folder);
+            store.setInt("coins", 1);
             store.flush();
-        }
-        return warnings.lines.size() == 1;
-    }));
-    const Store store(folder);
-    EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(500, 3));
+            limitFileSize(256 * 1024);
+            for (int coins = 2; coins <= 500; ++coins) {
+                store.setInt("coins", coins);
+                store.flush();
+            }
+            return warnings.lines.size() == 1;
+        }));
+        const Store store(folder);
+        EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(500, level));
+    }
 }
 
 TEST_F(StoreTest, ALockHeldAtLaunchIsWaitedFor) {

@@ -146,7 +146,10 @@ TEST_F(StoreTest, ATableOfAnotherShapeIsUsedByItsColumnNamesOrElseSetAside) {
                 .c_str(),
             nullptr, nullptr, nullptr);
         sqlite3_close(database);
-        Store(data).setInt("TotalGems", Store(data).getInt("5") + 1);
+        {
+            Store store(data);
+            store.setInt("TotalGems", store.getInt("5") + 1);
+        }
         const Store store(data);
         EXPECT_EQ(std::tuple(store.getInt("TotalGems"), store.has("168")), std::tuple(168, false))
             << table;
@@ -262,6 +265,8 @@ TEST_F(StoreTest, ALockHeldAtLaunchIsWaitedFor) {
         store.flush();
     }
     wait(nullptr);
+    close(ends[0]);
+    close(ends[1]);
     EXPECT_EQ(Store(folder).getInt("coins"), 6);
     EXPECT_THAT(warnings.lines, testing::IsEmpty());
 }

@@ -23,7 +23,7 @@ bool beginsWithWords(std::string_view text, std::string_view words) {
 // Asked whether to quit, the player would rather go on.
 Session::Session(SessionOptions options)
     : options_(std::move(options)), host_([] { return false; }) {
-    if (options_.data.empty()) options_.data = temporary_.path();
+    if (options_.data.empty()) options_.data = temporary_.emplace().path();
     host_.answers = options_.host;
     passFrames(0);
     launch();

@@ -91,7 +91,7 @@ private:
     void passFrames(long frames);
 
     SessionOptions options_;
-    TemporaryFolder temporary_;
+    std::optional<TemporaryFolder> temporary_;  ///< only when no data folder is given
     long frames_ = 0;
     double wallClock_ = 0;
     std::vector<TraceLine> trace_;

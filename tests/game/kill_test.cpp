@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <map>
+#include <regex>
 
 #include "app/globals.h"
 #include "app/keys.h"
@@ -13,86 +14,203 @@ namespace quorvamel::playtest {
 namespace {
 
 constexpr int kKillsPerLevel = 17;
+constexpr int kKillsAnywhere = 4;  // the others come just after one of the level's own saves
+
+/// Coins, purchases, decorations and completion: what the child makes of a level.
+const std::regex kLevelsOwnKey(
+    "TotalGems|LevelComplate_.*|V[67]ViewComplate_.*|Purchase(Coin)?Item_.*|SliderTop|SpringInt|"
+    "TileDesignInt|TreeSeInt|(IsHouseItem|CarItemInt|DogHosetInt|DogItemInt|FlowerInt|ToysInt|"
+    "ToysPosX|ToysPosY)_.*");
+
+using Values = std::map<std::string, std::string>;
 
 struct Write {
     std::string key;
     std::string value;
 };
 
+/// The end of a frame that changed what the game holds of the level's own keys.
+struct Save {
+    std::size_t writesBefore;
+    Values held;
+};
+
+struct Recording {
+    std::set<std::string> keys;  ///< the level's own that it writes
+    std::vector<Write> writes;
+    std::vector<Save> saves;
+};
+
+/// What a play is told of as it goes.
+struct Watch {
+    std::set<std::string> keys;  ///< the level's own, looked at after each frame
+    std::function<void(std::string_view)> stored;
+    std::function<void(const Values&)> saved;
+};
+
+/// What the game holds of these keys, with the coins as it counts them: a total that it has not
+/// stored shows too.
+Values held(const std::set<std::string>& keys) {
+    Values values;
+    for (const std::string& key : keys) values[key] = store().getString(key);
+    values[keys::kTotalGems] = std::to_string(economy.TotalGems);
+    return values;
+}
+
+void watchFrames(Session& session, const Watch& watch) {
+    session.aroundFrame = [&, frame = session.aroundFrame,
+                           last = held(watch.keys)](const Callback& step) mutable {
+        frame(step);
+        if (Values now = held(watch.keys); now != last) watch.saved(last = std::move(now));
+    };
+}
+
 /// The same play every time: a level, with a monkey that buys things and watches videos.
-void play(int level, const std::filesystem::path& data,
-          const std::function<void(std::string_view)>& stored) {
+void play(int level, const std::filesystem::path& data, const Watch& watch) {
     Session session({.data = data, .listener = [&](std::string_view kind, std::string_view what) {
-                         if (kind == "store") stored(what);
+                         if (kind == "store") watch.stored(what);
                      }});
     setCoins(400);
     Player player(session);
     const Monkey monkey(player, 1);
+    watchFrames(session, watch);
     session.goToLevel(level);
     player.finishLevel();
 }
 
-std::vector<Write> recordWrites(int level) {
-    std::vector<Write> writes;
-    play(level, {}, [&](std::string_view line) {
-        const std::size_t blank = line.find(' ');
-        writes.push_back({std::string(line.substr(0, blank)), std::string(line.substr(blank + 1))});
-    });
-    return writes;
+Write writeOf(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    return {std::string(line.substr(0, blank)), std::string(line.substr(blank + 1))};
 }
 
-/// Kills the play a moment after so many writes, and answers how many it had confirmed by then.
-std::size_t playAndKill(int level, const std::filesystem::path& data, std::size_t writes,
-                        unsigned microseconds) {
+/// Plays twice: once to learn which of the level's own keys it writes, once to record it.
+Recording record(int level) {
+    Watch watch{.stored =
+                    [&](std::string_view line) {
+                        std::string key = writeOf(line).key;
+                        if (std::regex_match(key, kLevelsOwnKey)) watch.keys.insert(std::move(key));
+                    },
+                .saved = [](const Values&) {}};
+    play(level, {}, watch);
+    Recording recording{.keys = watch.keys};
+    watch.stored = [&](std::string_view line) { recording.writes.push_back(writeOf(line)); };
+    watch.saved = [&](const Values& held) {
+        recording.saves.push_back({recording.writes.size(), held});
+    };
+    play(level, {}, watch);
+    return recording;
+}
+
+struct Count {
+    std::size_t writes = 0;
+    std::size_t saves = 0;
+
+    void add(char byte) { ++(byte == 's' ? saves : writes); }
+};
+
+/// Kills the play a moment after it has confirmed so many writes, or so many saves, and answers
+/// how much it had confirmed by then. The child makes its temporary files in `temporary`.
+Count playAndKill(int level, const std::filesystem::path& data, const Recording& recording,
+                  Count until, unsigned microseconds, const std::filesystem::path& temporary) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     const pid_t child = fork();
     if (child == 0) {
-        play(level, data, [&](std::string_view) { std::ignore = write(ends[1], "w", 1); });
+        setenv("TMPDIR", temporary.c_str(), 1);
+        const Watch watch{.keys = recording.keys,
+                          .stored = [&](std::string_view) { std::ignore = write(ends[1], "w", 1); },
+                          .saved = [&](const Values&) { std::ignore = write(ends[1], "s", 1); }};
+        play(level, data, watch);
         _exit(0);
     }
     close(ends[1]);
-    std::size_t confirmed = 0;
+    Count confirmed;
     char byte = 0;
-    while (confirmed < writes && read(ends[0], &byte, 1) == 1) ++confirmed;
+    const auto reached = [&] {
+        return confirmed.writes >= until.writes && confirmed.saves >= until.saves;
+    };
+    while (!reached() && read(ends[0], &byte, 1) == 1) confirmed.add(byte);
     usleep(microseconds);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    while (read(ends[0], &byte, 1) == 1) ++confirmed;
+    while (read(ends[0], &byte, 1) == 1) confirmed.add(byte);
     close(ends[0]);
     return confirmed;
 }
 
-/// Whether the store is as it was after the confirmed writes, or after some more: a flush is on
-/// disk a moment before it is confirmed.
-bool holdsAtLeast(const Store& store, const std::vector<Write>& writes, std::size_t confirmed) {
-    std::map<std::string, std::string> expected;
-    for (const Write& write : writes) expected[write.key];
+/// Whether each value that the game held at the end of the last confirmed save is on disk, or
+/// was written again since.
+bool keptSave(const Recording& recording, std::size_t saves, const Values& stored,
+              std::size_t writes) {
+    if (saves == 0) return true;
+    const Save& save = recording.saves[saves - 1];
+    const auto since =
+        std::span(recording.writes).subspan(0, writes).subspan(std::min(save.writesBefore, writes));
+    return std::ranges::all_of(save.held, [&](const auto& entry) {
+        const auto found = stored.find(entry.first);
+        return (found != stored.end() ? found->second : "") == entry.second ||
+               std::ranges::find(since, entry.first, &Write::key) != since.end();
+    });
+}
+
+/// Whether the store is as it was after the confirmed writes, or after some more, and holds the
+/// last confirmed save: a flush is on disk a moment before it is confirmed.
+bool holdsAtLeast(const Store& store, const Recording& recording, Count confirmed) {
+    Values expected;
+    for (const Write& write : recording.writes) expected[write.key];
     const auto isStored = [&](const auto& entry) {
         return store.getString(entry.first) == entry.second;
     };
-    for (std::size_t done = 0; const Write& write : writes) {
+    for (std::size_t done = 0; const Write& write : recording.writes) {
         expected[write.key] = write.value;
-        if (++done >= confirmed && std::ranges::all_of(expected, isStored)) return true;
+        if (++done >= confirmed.writes && std::ranges::all_of(expected, isStored) &&
+            keptSave(recording, confirmed.saves, expected, done)) {
+            return true;
+        }
     }
     return false;
+}
+
+/// Names the first value that the game held at the end of a frame but had not yet stored.
+std::string firstUnstored(const Recording& recording) {
+    Values stored;
+    std::size_t done = 0;
+    for (const Save& save : recording.saves) {
+        for (; done < save.writesBefore; ++done)
+            stored[recording.writes[done].key] = recording.writes[done].value;
+        for (const auto& [key, value] : save.held) {
+            if (stored[key] != value) return fmt::format("{} {}", key, value);
+        }
+    }
+    return "";
+}
+
+/// Where a kill comes: after any write, or after one of the level's own saves.
+Count killAfter(int kill, const Recording& recording, std::mt19937& random) {
+    if (kill < kKillsAnywhere) return {.writes = 1 + random() % recording.writes.size()};
+    return {.saves = 1 + random() % recording.saves.size()};
 }
 
 class Killed : public testing::TestWithParam<int> {};
 
 TEST_P(Killed, TheNextLaunchHasAllThatWasStored) {
-    const std::vector<Write> writes = recordWrites(GetParam());
+    const Recording recording = record(GetParam());
+    ASSERT_FALSE(recording.saves.empty());
+    EXPECT_EQ(firstUnstored(recording), "") << "held at the end of a frame";
     std::mt19937 random(GetParam());
     for (int kill = 0; kill < kKillsPerLevel; ++kill) {
         const TemporaryFolder data;
-        const std::size_t after = 1 + random() % writes.size();
-        const std::size_t confirmed = playAndKill(GetParam(), data.path(), after, random() % 2000);
+        const TemporaryFolder temporary;
+        const Count until = killAfter(kill, recording, random);
+        const Count confirmed = playAndKill(GetParam(), data.path(), recording, until,
+                                            random() % 2000, temporary.path());
+        EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "a killed launch left files";
         int coins = 0;
         bool finished = false;
         {
             const Store disk(data.path());
-            ASSERT_TRUE(holdsAtLeast(disk, writes, confirmed))
-                << "after " << confirmed << " writes";
+            ASSERT_TRUE(holdsAtLeast(disk, recording, confirmed))
+                << "after " << confirmed.writes << " writes and " << confirmed.saves << " saves";
             coins = disk.getInt(keys::kTotalGems);
             finished = disk.getBool(keys::levelComplete(GetParam()));
         }

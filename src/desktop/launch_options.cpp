@@ -16,14 +16,21 @@ constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
 
 std::optional<float> parseSide(std::string_view text) {
-    int side = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end) return std::nullopt;
-    if (side < kShortestSide || side > kLongestSide) return std::nullopt;
-    return static_cast<float>(side);
+    const auto side = parseWholeNumber(text, kShortestSide, kLongestSide);
+    if (!side) return std::nullopt;
+    return static_cast<float>(*side);
 }
 
 }  // namespace
+
+std::optional<long> parseWholeNumber(std::string_view text, long lowest, long highest) {
+    long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.starts_with('-') || error != std::errc{} || stop != end) return std::nullopt;
+    if (number < lowest || number > highest) return std::nullopt;
+    return number;
+}
 
 std::optional<Size> parseWindowSize(std::string_view text) {
     const auto cross = text.find('x');

@@ -7,6 +7,10 @@
 
 namespace quorvamel {
 
+/// Reads a whole number written in decimal digits alone; nothing for any other text, or for one
+/// outside the bounds.
+std::optional<long> parseWholeNumber(std::string_view text, long lowest, long highest);
+
 /// Reads a window size such as "1136x640"; nothing for one that no window can have.
 std::optional<Size> parseWindowSize(std::string_view text);
 

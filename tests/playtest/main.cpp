@@ -1,3 +1,4 @@
+#include <climits>
 #include <fstream>
 #include <iostream>
 
@@ -15,12 +16,29 @@ namespace {
 /// What a mode does once the command line is read; it answers whether all went well.
 using Run = std::function<bool(const SessionOptions&)>;
 
+constexpr long kMostEvents = 1'000'000'000;  // some days of play
+
+/// Adds a flag that takes a whole number in decimal digits, from `lowest` to `highest`.
+template <class Number>
+CLI::Option* addNumberFlag(CLI::App& mode, const std::string& name, Number& number, long lowest,
+                           long highest, const std::string& summary) {
+    const auto read = [&number, name, lowest, highest](const std::string& text) {
+        const auto parsed = parseWholeNumber(text, lowest, highest);
+        if (!parsed) {
+            throw CLI::ValidationError(
+                name, fmt::format("{} is not a whole number from {} to {}", text, lowest, highest));
+        }
+        number = static_cast<Number>(*parsed);
+    };
+    return mode.add_option_function<std::string>(name, read, summary)->type_name("N");
+}
+
 /// Adds a mode with the flags that all modes take; its own flags go on the result.
 CLI::App& addMode(CLI::App& command, const char* name, const char* summary, Run run) {
     const auto options = std::make_shared<SessionOptions>();
     CLI::App& mode = *command.add_subcommand(name, summary);
     addSizeFlag(mode, options->size);
-    mode.add_option("--seed", options->seed, "Where the random numbers start")->type_name("N");
+    addNumberFlag(mode, "--seed", options->seed, 0, UINT_MAX, "Where the random numbers start");
     mode.add_option("--data", options->data, "The store's folder; by default a fresh one")
         ->type_name("DIR");
     mode.callback([options, run = std::move(run)] {
@@ -31,14 +49,14 @@ CLI::App& addMode(CLI::App& command, const char* name, const char* summary, Run 
 }
 
 struct PlayFlags {
-    std::string level;
+    int level = 0;  ///< 0: all
     Habits habits;
     bool straight = false;
 };
 
 bool play(const PlayFlags& flags, SessionOptions options) {
-    const bool all = flags.level == "all";
-    const int first = all ? 1 : std::stoi(flags.level);
+    const bool all = flags.level == 0;
+    const int first = all ? 1 : flags.level;
     options.pixels = !flags.habits.shots.empty();
     Session session(options);
     Player player(session, flags.habits);
@@ -57,9 +75,17 @@ void addPlayMode(CLI::App& command) {
     CLI::App& mode =
         addMode(command, "play", "Finish levels by touches alone",
                 [flags](const SessionOptions& options) { return play(*flags, options); });
-    mode.add_option("--level", flags->level, "A level's number, or all")
-        ->required()
-        ->check(CLI::IsMember({"all"}) | CLI::Range(1, kLevelCount));
+    const auto readLevel = [&level = flags->level](const std::string& text) {
+        const auto number = parseWholeNumber(text, 1, kLevelCount);
+        if (!number && text != "all") {
+            throw CLI::ValidationError(
+                "--level",
+                fmt::format("{} is neither a level from 1 to {} nor all", text, kLevelCount));
+        }
+        level = static_cast<int>(number.value_or(0));
+    };
+    mode.add_option_function<std::string>("--level", readLevel, "A level's number, or all")
+        ->required();
     mode.add_option("--shots", flags->habits.shots, "Save each step before, half done and after")
         ->type_name("DIR");
     mode.add_flag("--let-go", flags->habits.letsGoOnce, "Let go of everything once on the way");
@@ -72,10 +98,10 @@ void addMonkeyMode(CLI::App& command) {
     CLI::App& mode =
         addMode(command, "monkey", "Interrupt the player with random input",
                 [flags](const SessionOptions& options) { return runMonkey(*flags, options); });
-    mode.add_option("--events", flags->events, "How many gestures, keys and callbacks")
-        ->type_name("N")
+    addNumberFlag(mode, "--events", flags->events, 1, kMostEvents,
+                  "How many gestures, keys and callbacks")
         ->required();
-    mode.add_option("--level", flags->level, "Only this level")->check(CLI::Range(1, kLevelCount));
+    addNumberFlag(mode, "--level", flags->level, 1, kLevelCount, "Only this level");
 }
 
 void addFrameCostMode(CLI::App& command) {

@@ -205,3 +205,17 @@ class Sounds(BakerTest):
         self.assert_refused("Beep.mp3")
         self.write("sound/a.recipes", BEEP)
         self.assertEqual(self.bake(), {"Beep.mp3"})
+
+
+class Notices(BakerTest):
+    def test_each_notice_says_what_it_covers_and_holds_its_package_s_own(self):
+        self.bake()
+        for name, package, words in [
+                ("font-licence.txt", "fonts-dosis", "BRITANIC.TTF and ARCO for OSX.otf are"),
+                ("sound-font-licence.txt", "fluidr3mono-gm-soundfont", "FluidR3 Mono sound font"),
+                ("voice-licence.txt", "flite", "voice slt")]:
+            with self.subTest(name):
+                text = self.baked(name).decode()
+                self.assertIn(words, text.splitlines()[0])
+                licence = Path("/usr/share/doc", package, "copyright").read_text()
+                self.assertTrue(text.endswith(licence))

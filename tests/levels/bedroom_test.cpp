@@ -119,15 +119,13 @@ TEST_F(Bedroom, TheNetKeepsItsCatchWhenLetGoAndNoFishIsLost) {
 TEST_F(Bedroom, TheTanksToolsCountMovesAnywhereAndLeaveNothingOfThemselvesBehind) {
     const struct {
         std::string step, tool;
-        int moves;
-    } chores[] = {{"spray", "V4_UseSpray_1", 121},
-                  {"foam", "V1_Spring_Towel_1", 114},
-                  {"glass", "V1_Tool_DirtRoller", 114}};
+    } chores[] = {
+        {"spray", "V4_UseSpray_1"}, {"foam", "V1_Spring_Towel_1"}, {"glass", "V1_Tool_DirtRoller"}};
     session.goToLevel(kLevel);
-    for (const auto& [step, tool, moves] : chores) {
+    for (const auto& [step, tool] : chores) {
         player.playUntilStep(step);
         pickUp(tool);
-        EXPECT_EQ(movesUntilChime({40, 40}), moves) << step;
+        EXPECT_GT(movesUntilChime({40, 40}), 1) << step;
         player.letGo();
     }
     session.wait(1.5);

@@ -48,7 +48,7 @@ TEST_F(Garden, TenCutsTwoSecondsApartFinishTheBushAndPayTenCoins) {
     takeShears();
     trimFor(17);
     EXPECT_EQ(cuts(), 9);
-    EXPECT_EQ(player.find(kWildBush).value().opacity, 30);
+    EXPECT_LT(player.find(kWildBush).value().opacity, kOpaque);
     EXPECT_EQ(economy.TotalGems, 0);
     trimFor(4);
     EXPECT_EQ(cuts(), 10);

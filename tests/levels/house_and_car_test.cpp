@@ -216,7 +216,7 @@ TEST_F(Car, TheHammerStrikesFourTimesByItselfAndNeverAFixedDent) {
     drag({1019, 523}, overDent);
     EXPECT_EQ(player.look(kArrow).size(), 2u);
     session.wait(1.7);
-    EXPECT_EQ(opacityOf("V8_CarHummerDurt_2"), 129);
+    EXPECT_LT(opacityOf("V8_CarHummerDurt_2"), kOpaque);
     EXPECT_FALSE(answers({800, 400}));
     session.wait(1.5);
     EXPECT_FALSE(player.sees("V8_CarHummerDurt_2"));

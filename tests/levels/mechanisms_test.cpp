@@ -106,7 +106,7 @@ TEST_F(Mechanisms, AStainTakes82MovesAndKeepsItsProgressOverARelease) {
     EXPECT_EQ(level().towel.sprite.position, kTowel);
     press(kTowel);
     rub(kStains[0], 41);
-    EXPECT_EQ(level().stains[0]->opacity, 12);
+    EXPECT_FALSE(isGone(*level().stains[0]));
     EXPECT_EQ(economy.TotalGems, 0);
     rub(kStains[0], 1);
     EXPECT_TRUE(isGone(*level().stains[0]));

@@ -93,13 +93,16 @@ class PoolScraper : public Pool, public testing::WithParamInterface<float> {
 protected:
     PoolScraper() : Pool({.pixels = true}) {}
 
-    /// How many pixels change when the erase masks are taken away.
+    /// How many pixels change when the erase masks are taken away for a moment.
     int dirtInSight() {
         const Image dirty = session.look();
+        std::vector<Node*> masks;
         for (Node* node : session.scene().inDrawingOrder()) {
-            if (dynamic_cast<RenderTexture*>(node)) node->visible = false;
+            if (dynamic_cast<RenderTexture*>(node) && node->visible) masks.push_back(node);
         }
+        for (Node* mask : masks) mask->visible = false;
         const Image bare = session.look();
+        for (Node* mask : masks) mask->visible = true;
         int pixels = 0;
         for (std::size_t i = 0; i < bare.bytes.size(); i += 4)
             pixels += std::abs(dirty.bytes[i] - bare.bytes[i]) > 24;
@@ -109,12 +112,17 @@ protected:
 
 TEST_P(PoolScraper, LeavesBrokenTileToSeeForAsLongAsTheStepGoesOn) {
     startAt("scraper");
-    ASSERT_TRUE(player.pickUp(player.find("V3_MoveTool_TileBroken").value()));
+    const Seen scraper = player.find("V3_MoveTool_TileBroken").value();
+    ASSERT_TRUE(player.pickUp(scraper));
+    player.moveTo(scraper.center());
+    const int untouched = dirtInSight();
     const std::size_t start = player.now();
     for (float x = 720; x > 150; x -= GetParam()) {
         for (const float y : {120.f, 530.f, 120.f}) player.moveTo({x, y});
     }
-    EXPECT_TRUE(player.heard(kChime, start) || dirtInSight() > 1000);
+    const int left = dirtInSight();
+    EXPECT_LT(left, untouched / 2);
+    EXPECT_TRUE(player.heard(kChime, start) || left > 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, PoolScraper, testing::Values(60, 90, 105, 120));

@@ -94,6 +94,20 @@ private:
     double& spent_;
 };
 
+constexpr char kBareBackground[] = "V1_Slide_BG.png";
+
+/// The time of one frame with only a background.
+float bareFrame(Renderer& renderer, Picture& background, Size window) {
+    const Size area{window.width * 640 / window.height, 640};
+    DrawList list(Rect::of(area));
+    list.addTexture(background.texture(),
+                    Transform::shift(area.center() - background.size().center()), {});
+    return static_cast<float>(millisecondsOf([&] {
+        renderer.drawFrame(area, list.sorted());
+        presentAndWait(renderer);
+    }));
+}
+
 struct Baseline {
     double frame;
     double megabytes;
@@ -103,18 +117,9 @@ Baseline measureBareWindow(Size size) {
     const auto renderer =
         sdl::makeRenderer(GameApp::windowSettings(), {.size = size, .offscreen = true});
     Assets assets(defaultAssetFolder(), *renderer);
-    const auto picture = assets.picture("V1_Slide_BG.png");
-    const Size area{size.width * 640 / size.height, 640};
-    DrawList list(Rect::of(area));
-    list.addTexture(picture->texture(), Transform::shift(area.center() - picture->size().center()),
-                    {});
+    const auto picture = assets.picture(kBareBackground);
     std::vector<float> frames(600);
-    for (float& frame : frames) {
-        frame = static_cast<float>(millisecondsOf([&] {
-            renderer->drawFrame(area, list.sorted());
-            presentAndWait(*renderer);
-        }));
-    }
+    for (float& frame : frames) frame = bareFrame(*renderer, *picture, size);
     return {percentile(frames, 0.5), residentMegabytes()};
 }
 
@@ -139,6 +144,7 @@ struct SceneTimes {
     std::string scene;
     std::vector<float> frames;
     std::vector<float> ownWork;
+    std::vector<float> bareFrames;  ///< one after each of the scene's frames
     double slowestEntry = 0;
 };
 
@@ -158,25 +164,32 @@ public:
         } else {
             times.frames.push_back(static_cast<float>(frame));
             times.ownWork.push_back(static_cast<float>(frame - inRenderer));
+            if (bareBackground)
+                times.bareFrames.push_back(bareFrame(renderer(), *bareBackground, size));
         }
         if (times.frames.size() % 30 == 0)
             peakMegabytes = std::max(peakMegabytes, residentMegabytes());
     }
 
-    void print(double bareFrame) const {
-        fmt::print("bare frame: {:.2f} ms\n\n", bareFrame);
+    void print(double bareFrameAlone) const {
+        fmt::print("bare frame, alone before the play: {:.2f} ms\n\n", bareFrameAlone);
         fmt::print(
-            "| scene | median ms | x bare | 99th ms | own work, 99th ms | entry ms "
-            "|\n|---|--:|--:|--:|--:|--:|\n");
+            "| scene | median ms | bare ms | x bare | 99th ms | own work, 99th ms | entry ms "
+            "|\n|---|--:|--:|--:|--:|--:|--:|\n");
         for (const SceneTimes& times : scenes_) {
             const double median = percentile(times.frames, 0.5);
-            fmt::print("| {} | {:.1f} | {:.1f} | {:.1f} | {:.2f} | {:.0f} |\n", times.scene, median,
-                       median / bareFrame, percentile(times.frames, 0.99),
+            const double bare = percentile(times.bareFrames, 0.5);
+            fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {:.1f} | {:.2f} | {:.0f} |\n",
+                       times.scene, median, bare, median / bare, percentile(times.frames, 0.99),
                        percentile(times.ownWork, 0.99), times.slowestEntry);
         }
     }
 
     double inRenderer = 0;
+    /// When set, a bare frame is timed in turn with each of the scenes' frames, so that both meet
+    /// the same load on the machine.
+    std::shared_ptr<Picture> bareBackground;
+    Size size;
     double peakMegabytes = 0;
 
 private:
@@ -202,8 +215,11 @@ bool runBench(const SessionOptions& given) {
     };
     Session session(options);
     Player player(session);
+    watch.bareBackground = assets().picture(kBareBackground);
+    watch.size = options.size;
     session.aroundFrame = [&](const Callback& step) { watch.measure(session, step); };
     playThrough(player, 1, kLevelCount);
+    watch.bareBackground.reset();
     const double afterFirstLap = residentMegabytes();
     watch.print(bare.frame);
 

@@ -5,7 +5,8 @@
 namespace quorvamel::playtest {
 
 /// Plays three laps on real pixels and prints, as a Markdown table, each scene's frame times
-/// beside a bare frame; then the time to the first picture and the memory held.
+/// beside those of a bare frame drawn in turn with them; then the time to the first picture and
+/// the memory held.
 bool runBench(const SessionOptions& options);
 
 }  // namespace quorvamel::playtest

@@ -46,6 +46,7 @@ struct Watch {
     std::set<std::string> keys;  ///< the level's own, looked at after each frame
     std::function<void(std::string_view)> stored;
     std::function<void(const Values&)> saved;
+    std::function<void()> levelBegins = [] {};
 };
 
 /// What the game holds of these keys, with the coins as it counts them: a total that it has not
@@ -74,6 +75,7 @@ void play(int level, const std::filesystem::path& data, const Watch& watch) {
     Player player(session);
     const Monkey monkey(player, 1);
     watchFrames(session, watch);
+    watch.levelBegins();
     session.goToLevel(level);
     player.finishLevel();
 }
@@ -83,15 +85,20 @@ Write writeOf(std::string_view line) {
     return {std::string(line.substr(0, blank)), std::string(line.substr(blank + 1))};
 }
 
-/// Plays twice: once to learn which of the level's own keys it writes, once to record it.
+/// Plays twice: once to learn which of the level's own keys it writes after the launch, once to
+/// record it.
 Recording record(int level) {
+    bool begun = false;
     Watch watch{.stored =
                     [&](std::string_view line) {
                         std::string key = writeOf(line).key;
-                        if (std::regex_match(key, kLevelsOwnKey)) watch.keys.insert(std::move(key));
+                        if (begun && std::regex_match(key, kLevelsOwnKey))
+                            watch.keys.insert(std::move(key));
                     },
-                .saved = [](const Values&) {}};
+                .saved = [](const Values&) {},
+                .levelBegins = [&] { begun = true; }};
     play(level, {}, watch);
+    watch.levelBegins = [] {};
     Recording recording{.keys = watch.keys};
     watch.stored = [&](std::string_view line) { recording.writes.push_back(writeOf(line)); };
     watch.saved = [&](const Values& held) {

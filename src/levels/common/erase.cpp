@@ -1,9 +1,10 @@
 #include "levels/common/erase.h"
 
+#include "app/screen.h"
+
 namespace quorvamel {
 namespace {
 
-constexpr Rect kBackgroundArea{-200, -112, 1536, 864};
 constexpr float kShortestStroke = 2;
 constexpr Vec2 kAxle{41, 97};
 
@@ -27,7 +28,7 @@ Erase::Erase(Level& level, Draggable& tool, const EraseStyle& style, Callback vi
     : level_(level),
       tool_(tool),
       style_(style),
-      mask_(tool.sprite.parent()->emplace<RenderTexture>({.z = 2}, kBackgroundArea)),
+      mask_(tool.sprite.parent()->emplace<RenderTexture>({.z = 2}, kArtArea)),
       uncounted_(style.probes.begin(), style.probes.end()) {
     tool.picked += [this, visitMask = std::move(visitMask)] {
         if (!std::exchange(drawn_, true)) visitMask();

@@ -132,6 +132,7 @@ void Level::update(double /*seconds*/) {
     if (!releaseWaits_ || isLocked()) return;
     releaseWaits_ = false;
     if (held) held->follow();
+    // The step run by following may already have let go of it, into a bin or a box.
     if (held) held->release();
 }
 

@@ -25,8 +25,8 @@ struct Runtime {
 // Not a smart pointer: a JVM may exit on any thread, and only the frame thread can close the
 // window.
 std::atomic<Runtime*> runtime = nullptr;
-// Held while a game is launched or ended, and while work is posted to it. Recursive, because a host
-// may call a native from inside a call that the game makes to it.
+// Held while a game is launched or closed. Recursive, because a host may call a native from inside
+// a call that the game makes to it.
 std::recursive_mutex lifecycle;
 
 // The desktop's limit too: no window is larger on either side.
@@ -34,12 +34,6 @@ constexpr int kLongestSide = 8192;
 
 Game& game() {
     return runtime.load()->game;
-}
-
-// What is meant for a game that has ended must not reach the next.
-void post(Callback work, std::string_view kind = {}) {
-    const std::scoped_lock lock(lifecycle);
-    if (runtime) postToFrameThread(std::move(work), kind);
 }
 
 // A new activity brings a new application object, whose birth ends the old one's music.
@@ -51,7 +45,7 @@ void relaunch() {
 
 void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint height) try {
     const std::scoped_lock lock(lifecycle);
-    if (runtime) return post(relaunch);
+    if (runtime) return postToFrameThread("launch", relaunch);
     if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
     if (width > kLongestSide || height > kLongestSide) {
         throw std::runtime_error(
@@ -79,34 +73,35 @@ jboolean frame(JNIEnv*, jobject, jdouble seconds) {
 }
 
 void press(JNIEnv*, jobject, jfloat x, jfloat y) {
-    post([=] { input().press(view().toDesign({x, y})); });
+    postToFrameThread("press", [=] { input().press(view().toDesign({x, y})); });
 }
 
 void move(JNIEnv*, jobject, jfloat x, jfloat y) {
-    post([=] { input().move(view().toDesign({x, y})); }, "move");
+    const auto moveTo = [=] { input().move(view().toDesign({x, y})); };
+    postToFrameThread("move", moveTo, Waiting::Latest);
 }
 
 void release(JNIEnv*, jobject) {
-    post([] { input().release(); });
+    postToFrameThread("release", [] { input().release(); });
 }
 
 void back(JNIEnv*, jobject) {
-    post([] { input().releaseKey(Key::Back); });
+    postToFrameThread("back", [] { input().releaseKey(Key::Back); });
 }
 
 void background(JNIEnv*, jobject) {
-    post([] {
+    postToFrameThread("background", [] {
         input().release();
         game().application().onBackground();
     });
 }
 
 void foreground(JNIEnv*, jobject) {
-    post([] { game().application().onForeground(); });
+    postToFrameThread("foreground", [] { game().application().onForeground(); });
 }
 
 void quit(JNIEnv*, jobject) {
-    post([] { director().end(); });
+    postToFrameThread("quit", [] { director().end(); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 #include "engine/sdl/sdl_backends.h"
 #include "game/game.h"
@@ -28,9 +29,32 @@ std::atomic<Runtime*> runtime = nullptr;
 // Held while a game is launched or closed. Recursive, because a host may call a native from inside
 // a call that the game makes to it.
 std::recursive_mutex lifecycle;
+// The thread that launched the running game, which alone has its window.
+std::atomic<std::thread::id> frameThread;
+
+// What the frame thread is in the middle of. A host may call back in from inside a call of the
+// game's, and none of these may start under another.
+enum class Doing { Nothing, Launching, Frame, Closing };
+thread_local Doing doing = Doing::Nothing;
+
+// Says what the thread is doing for as long as it lives.
+class Busy {
+public:
+    explicit Busy(Doing what) : before_(std::exchange(doing, what)) {}
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    ~Busy() { doing = before_; }
+
+private:
+    Doing before_;
+};
 
 // The desktop's limit too: no window is larger on either side.
 constexpr int kLongestSide = 8192;
+
+void refuse(JNIEnv& env, const char* why) {
+    env.ThrowNew(env.FindClass("java/lang/IllegalStateException"), why);
+}
 
 Game& game() {
     return runtime.load()->game;
@@ -45,6 +69,9 @@ void relaunch() {
 
 void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint height) try {
     const std::scoped_lock lock(lifecycle);
+    // A launch inside the launch asks for the game that is on its way.
+    if (doing == Doing::Launching) return;
+    if (doing == Doing::Closing) throw std::runtime_error("the game is closing");
     if (runtime) return postToFrameThread("launch", relaunch);
     if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
     if (width > kLongestSide || height > kLongestSide) {
@@ -54,20 +81,43 @@ void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint
     EngineSettings settings{java::toText(*env, assets), java::toText(*env, data),
                             std::random_device()()};
     requireAssetFolder(settings.assetFolder);
+    const Busy launching(Doing::Launching);
+    frameThread = std::this_thread::get_id();
     runtime = new Runtime(*env, {static_cast<float>(width), static_cast<float>(height)},
                           std::move(settings));
 } catch (const std::runtime_error& error) {
-    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
+    refuse(*env, error.what());
 }
 
 void closeGame() {
     const std::scoped_lock lock(lifecycle);
+    const Busy closing(Doing::Closing);
     delete runtime.exchange(nullptr);
 }
 
-jboolean frame(JNIEnv*, jobject, jdouble seconds) {
-    if (!runtime) return JNI_FALSE;
+// A frame asked for inside another does nothing. The game has not closed yet, so it answers that
+// the game goes on unless it has already ended, which the outer frame will then answer too.
+bool goesOn() {
+    if (doing == Doing::Launching) return true;
+    return doing == Doing::Frame && !director().hasEnded();
+}
+
+// Only the thread that has the window may draw to it.
+bool onTheFrameThread(JNIEnv& env) {
+    if (std::this_thread::get_id() == frameThread) return true;
+    refuse(env, "frames run on the thread that launched the game");
+    return false;
+}
+
+void runFrame(double seconds) {
+    const Busy framing(Doing::Frame);
     sdl::runFrame(game().engine(), game().application(), seconds > 0 ? seconds : 0);
+}
+
+jboolean frame(JNIEnv* env, jobject, jdouble seconds) {
+    if (doing != Doing::Nothing) return goesOn();
+    if (!runtime || !onTheFrameThread(*env)) return JNI_FALSE;
+    runFrame(seconds);
     if (director().hasEnded()) closeGame();
     return runtime != nullptr;
 }

@@ -105,7 +105,7 @@ void trace(std::string_view kind, std::string_view what);
 /// What the frame thread's queue may do with work while it waits.
 enum class Waiting {
     InTurn,
-    Latest,  ///< a row of it waits as its last, as what a move says the next one says again
+    Latest,  ///< of a row of it only the last waits: each move says again where the finger is
 };
 
 /// The most work that waits in turn: a host that calls without pause must not use up the memory.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/sdl/sdl_backends.h"
@@ -60,8 +61,44 @@ Game& game() {
     return runtime.load()->game;
 }
 
+struct LaunchRequest {
+    Size window;
+    EngineSettings settings;
+};
+
+// A launch asked for while a game runs. The frame thread relaunches that game, but if it ends
+// first, the launch opens the next game once the old one has closed. Under the lifecycle mutex.
+std::optional<LaunchRequest> waitingLaunch;
+
+LaunchRequest request(JNIEnv& env, jstring assets, jstring data, jint width, jint height) {
+    if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
+    if (width > kLongestSide || height > kLongestSide) {
+        throw std::runtime_error(
+            fmt::format("the window is wider or taller than {}", kLongestSide));
+    }
+    LaunchRequest asked{
+        {static_cast<float>(width), static_cast<float>(height)},
+        {java::toText(env, assets), java::toText(env, data), std::random_device()()}};
+    requireAssetFolder(asked.settings.assetFolder);
+    return asked;
+}
+
+// The calling thread becomes the frame thread.
+void open(JNIEnv& env, LaunchRequest asked) {
+    const Busy launching(Doing::Launching);
+    frameThread = std::this_thread::get_id();
+    runtime = new Runtime(env, asked.window, std::move(asked.settings));
+}
+
+void forgetWaitingLaunch() {
+    const std::scoped_lock lock(lifecycle);
+    waitingLaunch.reset();
+}
+
 // A new activity brings a new application object, whose birth ends the old one's music.
 void relaunch() {
+    if (director().hasEnded()) return;
+    forgetWaitingLaunch();
     const std::string music = audio().music();
     game().initApp();
     if (!music.empty()) audio().playMusic(music);
@@ -71,28 +108,23 @@ void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint
     const std::scoped_lock lock(lifecycle);
     // A launch inside the launch asks for the game that is on its way.
     if (doing == Doing::Launching) return;
-    if (doing == Doing::Closing) throw std::runtime_error("the game is closing");
-    if (runtime) return postToFrameThread("launch", relaunch);
-    if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
-    if (width > kLongestSide || height > kLongestSide) {
-        throw std::runtime_error(
-            fmt::format("the window is wider or taller than {}", kLongestSide));
-    }
-    EngineSettings settings{java::toText(*env, assets), java::toText(*env, data),
-                            std::random_device()()};
-    requireAssetFolder(settings.assetFolder);
-    const Busy launching(Doing::Launching);
-    frameThread = std::this_thread::get_id();
-    runtime = new Runtime(*env, {static_cast<float>(width), static_cast<float>(height)},
-                          std::move(settings));
+    LaunchRequest asked = request(*env, assets, data, width, height);
+    if (!runtime && doing != Doing::Closing) return open(*env, std::move(asked));
+    waitingLaunch = std::move(asked);
+    postToFrameThread("launch", relaunch);
 } catch (const std::runtime_error& error) {
     refuse(*env, error.what());
 }
 
-void closeGame() {
+void closeGame(JNIEnv& env) try {
     const std::scoped_lock lock(lifecycle);
-    const Busy closing(Doing::Closing);
-    delete runtime.exchange(nullptr);
+    {
+        const Busy closing(Doing::Closing);
+        delete runtime.exchange(nullptr);
+    }
+    if (waitingLaunch) open(env, *std::exchange(waitingLaunch, std::nullopt));
+} catch (const std::runtime_error& error) {
+    refuse(env, error.what());
 }
 
 // A frame asked for inside another does nothing. The game has not closed yet, so it answers that
@@ -118,7 +150,7 @@ jboolean frame(JNIEnv* env, jobject, jdouble seconds) {
     if (doing != Doing::Nothing) return goesOn();
     if (!runtime || !onTheFrameThread(*env)) return JNI_FALSE;
     runFrame(seconds);
-    if (director().hasEnded()) closeGame();
+    if (director().hasEnded()) closeGame(*env);
     return runtime != nullptr;
 }
 

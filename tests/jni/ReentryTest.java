@@ -22,6 +22,7 @@ final class ReentryTest {
         aFrameInsideAFrameDoesNothingAndSaysTheGameGoesOn();
         aQuitInsideAFrameEndsTheGameOnceThatFrameIsDone();
         aLaunchInsideAFrameIsARelaunch();
+        aLaunchAfterAQuitOpensTheNextGameOnceTheOldOneHasClosed();
         aFrameOnAnotherThreadIsRefused();
     }
 
@@ -56,6 +57,21 @@ final class ReentryTest {
         });
         Checks.play(0.5);
         expect(568, Probe.launchWidth());
+        endTheGame();
+    }
+
+    private static void aLaunchAfterAQuitOpensTheNextGameOnceTheOldOneHasClosed() {
+        playUntilAsked(() -> {
+            GameRuntime.quit();
+            GameRuntime.launch(assets, "", 569, 320);
+            return null;
+        });
+        expect(true, GameRuntime.frame(0.1));
+        expect(569, Probe.launchWidth());
+        GameRuntime.quit();
+        GameRuntime.launch(assets, "", 570, 320);
+        expect(true, GameRuntime.frame(0.1));
+        expect(570, Probe.launchWidth());
         endTheGame();
     }
 

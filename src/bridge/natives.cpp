@@ -21,10 +21,11 @@ std::string_view kindName(float code) {
     return code == kRewardedCode ? AdNetwork::kRewarded : "";
 }
 
-/// Has the frame thread call an operation of a singleton.
+/// Has the frame thread call an operation of a singleton; `kind` names it for the queue.
 template <class Singleton, class... Parameters, class... Arguments>
-void post(void (Singleton::*operation)(Parameters...), Arguments... arguments) {
-    postToFrameThread([=] { (Singleton::getInstance()->*operation)(arguments...); });
+void post(std::string_view kind, void (Singleton::*operation)(Parameters...),
+          Arguments... arguments) {
+    postToFrameThread(kind, [=] { (Singleton::getInstance()->*operation)(arguments...); });
 }
 
 void tellRewardListener(void (RewardAdListener::*news)()) {
@@ -34,48 +35,48 @@ void tellRewardListener(void (RewardAdListener::*news)()) {
 }  // namespace
 
 void bannerAdScaleGet(int kind, float height) {
-    if (kind == kBannerCode) return post(&AdNetwork::setBannerHeight, height);
-    postToFrameThread([height] {
+    if (kind == kBannerCode) return post("banner height", &AdNetwork::setBannerHeight, height);
+    postToFrameThread("ad scale", [height] {
         NativeBridge::getInstance()->GameAdsScaleSet(shareBesideBanner(height), kReportedHeight);
     });
 }
 
 void bannerAdScaleFaild() {
-    post(&AdNetwork::onBannerFailed);
+    post("banner failed", &AdNetwork::onBannerFailed);
 }
 
 void admobAdReceive(float kind) {
-    post(&AdNetwork::AdmobAdReceiveAd, kindName(kind));
+    post("ad received", &AdNetwork::AdmobAdReceiveAd, kindName(kind));
 }
 
 void adViewWillPresentScreen(float kind) {
-    post(&AdNetwork::AdmobadViewWillPresentScreen, kindName(kind));
+    post("ad presented", &AdNetwork::AdmobadViewWillPresentScreen, kindName(kind));
 }
 
 void adViewDidDismissScreen(float kind) {
-    post(&AdNetwork::AdmobadViewDidDismissScreen, kindName(kind));
+    post("ad dismissed", &AdNetwork::AdmobadViewDidDismissScreen, kindName(kind));
 }
 
 void rewardAdShowDone() {
-    post(&NativeBridge::SetUserDefaultBool, keys::kVideoCompleted, true);
+    post("reward shown", &NativeBridge::SetUserDefaultBool, keys::kVideoCompleted, true);
 }
 
 void rewardAdShowFailed() {}
 
 void fulladCloseAnroid() {
-    post(&AdNetwork::FullAdComplateTapCloseBtn);
+    post("full ad closed", &AdNetwork::FullAdComplateTapCloseBtn);
 }
 
 void openadCloseAnroid() {
-    post(&AdNetwork::OpenadComplateTapCloseBtn);
+    post("open ad closed", &AdNetwork::OpenadComplateTapCloseBtn);
 }
 
 void soundOn() {
-    post(&NativeBridge::SoundOn);
+    post("sound", &NativeBridge::SoundOn);
 }
 
 void soundOff() {
-    post(&NativeBridge::SoundOff);
+    post("sound", &NativeBridge::SoundOff);
 }
 
 std::string applovinIdSet() {
@@ -99,18 +100,20 @@ std::string firebasetype() {
 }
 
 void PromoOnRewardADLoaded() {
-    postToFrameThread([] {
+    postToFrameThread("reward loaded", [] {
         economy.LockManage = true;
         tellRewardListener(&RewardAdListener::onRewardAdLoaded);
     });
 }
 
 void PromoOnRewardAdFailedToLoad() {
-    postToFrameThread([] { tellRewardListener(&RewardAdListener::onRewardAdFailedToLoad); });
+    postToFrameThread("reward not loaded",
+                      [] { tellRewardListener(&RewardAdListener::onRewardAdFailedToLoad); });
 }
 
 void PromoOnUserEarnedReward() {
-    postToFrameThread([] { tellRewardListener(&RewardAdListener::onUserEarnedReward); });
+    postToFrameThread("reward earned",
+                      [] { tellRewardListener(&RewardAdListener::onUserEarnedReward); });
 }
 
 }  // namespace quorvamel::natives

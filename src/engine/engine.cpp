@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <cassert>
 #include <mutex>
 
@@ -8,14 +9,32 @@ namespace {
 
 Engine* instance = nullptr;
 
-std::mutex postedMutex;
-std::vector<Callback> posted;
-std::string_view lastPostedKind;
+struct Posted {
+    Callback work;
+    std::string_view kind;
+};
 
-std::vector<Callback> takePosted() {
+std::mutex postedMutex;
+std::vector<Posted> posted;
+bool takesWork = false;  ///< while an engine runs
+
+std::vector<Posted> takePosted() {
     const std::scoped_lock lock(postedMutex);
-    lastPostedKind = {};
     return std::exchange(posted, {});
+}
+
+void takeWork(bool takes) {
+    const std::scoped_lock lock(postedMutex);
+    takesWork = takes;
+    posted.clear();
+}
+
+// Beyond the bound at most one work of each kind waits.
+void dropEarlierBeyondTheBound(std::string_view kind) {
+    const auto beyond = posted.begin() + static_cast<std::ptrdiff_t>(kMostWaitingWork);
+    const auto earlier = std::find_if(beyond, posted.end(),
+                                      [kind](const Posted& work) { return work.kind == kind; });
+    if (earlier != posted.end()) posted.erase(earlier);
 }
 
 }  // namespace
@@ -23,11 +42,12 @@ std::vector<Callback> takePosted() {
 Engine::Registration::Registration(Engine& engine) {
     assert(!instance);
     instance = &engine;
+    takeWork(true);
 }
 
 Engine::Registration::~Registration() {
+    takeWork(false);
     instance = nullptr;
-    takePosted();
 }
 
 Engine::Engine(Backends devices, EngineSettings settings)
@@ -43,7 +63,7 @@ Engine::Engine(Backends devices, EngineSettings settings)
 }
 
 void Engine::step(double seconds) {
-    for (const Callback& work : takePosted()) work();
+    for (const Posted& work : takePosted()) work.work();
     if (animating) director.step(seconds);
 }
 
@@ -70,14 +90,15 @@ void trace(std::string_view kind, std::string_view what) {
     if (instance && instance->tracer) instance->tracer(kind, what);
 }
 
-void postToFrameThread(Callback work, std::string_view kind) {
+void postToFrameThread(std::string_view kind, Callback work, Waiting waiting) {
     const std::scoped_lock lock(postedMutex);
-    if (!kind.empty() && !posted.empty() && kind == lastPostedKind) {
-        posted.back() = std::move(work);
-    } else if (posted.size() < kMostWaitingWork) {
-        posted.push_back(std::move(work));
-        lastPostedKind = kind;
+    if (!takesWork) return;
+    if (waiting == Waiting::Latest && !posted.empty() && posted.back().kind == kind) {
+        posted.back().work = std::move(work);
+        return;
     }
+    if (posted.size() >= kMostWaitingWork) dropEarlierBeyondTheBound(kind);
+    posted.push_back({std::move(work), kind});
 }
 
 }  // namespace engine

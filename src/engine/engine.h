@@ -102,14 +102,20 @@ float randomReal(float lowest, float limit);
 /// Tells the tracer, if there is one.
 void trace(std::string_view kind, std::string_view what);
 
-/// The most work that waits for the frame thread: a host that calls without pause must not use up
-/// the memory. Work beyond it is dropped.
+/// What the frame thread's queue may do with work while it waits.
+enum class Waiting {
+    InTurn,
+    Latest,  ///< of a row of it only the last waits: each move says again where the finger is
+};
+
+/// The most work that waits in turn: a host that calls without pause must not use up the memory.
+/// Beyond it, only the latest work of each kind waits, and it takes the place of the earlier one:
+/// a flood of taps keeps its last press and its last release, and no quit or launch is lost.
 constexpr std::size_t kMostWaitingWork = 10'000;
 
-/// Has the work done at the start of the next frame, in order. Any thread may call this at any
-/// time; work posted before an engine exists waits for it. Work of a kind of which only the
-/// latest matters, named by a literal such as "move", takes the place of the last work that waits
-/// if that is of the same kind.
-void postToFrameThread(Callback work, std::string_view kind = {});
+/// Has the work done at the start of the next frame, in order, by the engine that runs now. Any
+/// thread may call this at any time. With no engine the work is dropped, because what was meant
+/// for a game that has ended must not reach the next. `kind` is a literal such as "press".
+void postToFrameThread(std::string_view kind, Callback work, Waiting waiting = Waiting::InTurn);
 
 }  // namespace engine

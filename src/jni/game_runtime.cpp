@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/sdl/sdl_backends.h"
 #include "game/game.h"
@@ -25,25 +27,78 @@ struct Runtime {
 // Not a smart pointer: a JVM may exit on any thread, and only the frame thread can close the
 // window.
 std::atomic<Runtime*> runtime = nullptr;
-// Held while a game is launched or ended, and while work is posted to it. Recursive, because a host
-// may call a native from inside a call that the game makes to it.
+// Held while a game is launched or closed. Recursive, because a host may call a native from inside
+// a call that the game makes to it.
 std::recursive_mutex lifecycle;
+// The thread that launched the running game, which alone has its window.
+std::atomic<std::thread::id> frameThread;
+
+// What the frame thread is in the middle of. A host may call back in from inside a call of the
+// game's, and none of these may start under another.
+enum class Doing { Nothing, Launching, Frame, Closing };
+thread_local Doing doing = Doing::Nothing;
+
+// Says what the thread is doing for as long as it lives.
+class Busy {
+public:
+    explicit Busy(Doing what) : before_(std::exchange(doing, what)) {}
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    ~Busy() { doing = before_; }
+
+private:
+    Doing before_;
+};
 
 // The desktop's limit too: no window is larger on either side.
 constexpr int kLongestSide = 8192;
+
+void refuse(JNIEnv& env, const char* why) {
+    env.ThrowNew(env.FindClass("java/lang/IllegalStateException"), why);
+}
 
 Game& game() {
     return runtime.load()->game;
 }
 
-// What is meant for a game that has ended must not reach the next.
-void post(Callback work, std::string_view kind = {}) {
+struct LaunchRequest {
+    Size window;
+    EngineSettings settings;
+};
+
+// A launch asked for while a game runs. The frame thread relaunches that game, but if it ends
+// first, the launch opens the next game once the old one has closed. Under the lifecycle mutex.
+std::optional<LaunchRequest> waitingLaunch;
+
+LaunchRequest request(JNIEnv& env, jstring assets, jstring data, jint width, jint height) {
+    if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
+    if (width > kLongestSide || height > kLongestSide) {
+        throw std::runtime_error(
+            fmt::format("the window is wider or taller than {}", kLongestSide));
+    }
+    LaunchRequest asked{
+        {static_cast<float>(width), static_cast<float>(height)},
+        {java::toText(env, assets), java::toText(env, data), std::random_device()()}};
+    requireAssetFolder(asked.settings.assetFolder);
+    return asked;
+}
+
+// The calling thread becomes the frame thread.
+void open(JNIEnv& env, LaunchRequest asked) {
+    const Busy launching(Doing::Launching);
+    frameThread = std::this_thread::get_id();
+    runtime = new Runtime(env, asked.window, std::move(asked.settings));
+}
+
+void forgetWaitingLaunch() {
     const std::scoped_lock lock(lifecycle);
-    if (runtime) postToFrameThread(std::move(work), kind);
+    waitingLaunch.reset();
 }
 
 // A new activity brings a new application object, whose birth ends the old one's music.
 void relaunch() {
+    if (director().hasEnded()) return;
+    forgetWaitingLaunch();
     const std::string music = audio().music();
     game().initApp();
     if (!music.empty()) audio().playMusic(music);
@@ -51,62 +106,84 @@ void relaunch() {
 
 void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint height) try {
     const std::scoped_lock lock(lifecycle);
-    if (runtime) return post(relaunch);
-    if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
-    if (width > kLongestSide || height > kLongestSide) {
-        throw std::runtime_error(
-            fmt::format("the window is wider or taller than {}", kLongestSide));
-    }
-    EngineSettings settings{java::toText(*env, assets), java::toText(*env, data),
-                            std::random_device()()};
-    requireAssetFolder(settings.assetFolder);
-    runtime = new Runtime(*env, {static_cast<float>(width), static_cast<float>(height)},
-                          std::move(settings));
+    // A launch inside the launch asks for the game that is on its way.
+    if (doing == Doing::Launching) return;
+    LaunchRequest asked = request(*env, assets, data, width, height);
+    if (!runtime && doing != Doing::Closing) return open(*env, std::move(asked));
+    waitingLaunch = std::move(asked);
+    postToFrameThread("launch", relaunch);
 } catch (const std::runtime_error& error) {
-    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
+    refuse(*env, error.what());
 }
 
-void closeGame() {
+void closeGame(JNIEnv& env) try {
     const std::scoped_lock lock(lifecycle);
-    delete runtime.exchange(nullptr);
+    {
+        const Busy closing(Doing::Closing);
+        delete runtime.exchange(nullptr);
+    }
+    if (waitingLaunch) open(env, *std::exchange(waitingLaunch, std::nullopt));
+} catch (const std::runtime_error& error) {
+    refuse(env, error.what());
 }
 
-jboolean frame(JNIEnv*, jobject, jdouble seconds) {
-    if (!runtime) return JNI_FALSE;
+// A frame asked for inside another does nothing. The game has not closed yet, so it answers that
+// the game goes on unless it has already ended, which the outer frame will then answer too.
+bool goesOn() {
+    if (doing == Doing::Launching) return true;
+    return doing == Doing::Frame && !director().hasEnded();
+}
+
+// Only the thread that has the window may draw to it.
+bool onTheFrameThread(JNIEnv& env) {
+    if (std::this_thread::get_id() == frameThread) return true;
+    refuse(env, "frames run on the thread that launched the game");
+    return false;
+}
+
+void runFrame(double seconds) {
+    const Busy framing(Doing::Frame);
     sdl::runFrame(game().engine(), game().application(), seconds > 0 ? seconds : 0);
-    if (director().hasEnded()) closeGame();
+}
+
+jboolean frame(JNIEnv* env, jobject, jdouble seconds) {
+    if (doing != Doing::Nothing) return goesOn();
+    if (!runtime || !onTheFrameThread(*env)) return JNI_FALSE;
+    runFrame(seconds);
+    if (director().hasEnded()) closeGame(*env);
     return runtime != nullptr;
 }
 
 void press(JNIEnv*, jobject, jfloat x, jfloat y) {
-    post([=] { input().press(view().toDesign({x, y})); });
+    postToFrameThread("press", [=] { input().press(view().toDesign({x, y})); });
 }
 
 void move(JNIEnv*, jobject, jfloat x, jfloat y) {
-    post([=] { input().move(view().toDesign({x, y})); }, "move");
+    const auto moveTo = [=] { input().move(view().toDesign({x, y})); };
+    postToFrameThread("move", moveTo, Waiting::Latest);
 }
 
 void release(JNIEnv*, jobject) {
-    post([] { input().release(); });
+    postToFrameThread("release", [] { input().release(); });
 }
 
 void back(JNIEnv*, jobject) {
-    post([] { input().releaseKey(Key::Back); });
+    postToFrameThread("back", [] { input().releaseKey(Key::Back); });
 }
 
 void background(JNIEnv*, jobject) {
-    post([] {
+    postToFrameThread("background", [] {
         input().release();
         game().application().onBackground();
     });
 }
 
 void foreground(JNIEnv*, jobject) {
-    post([] { game().application().onForeground(); });
+    postToFrameThread("foreground", [] { game().application().onForeground(); });
 }
 
 void quit(JNIEnv*, jobject) {
-    post([] { director().end(); });
+    postToFrameThread("quit", [] { director().end(); });
 }
 
 }  // namespace

@@ -28,7 +28,46 @@ final class BridgeTest {
         rewardNativesReachTheListener();
         textNativesAnswerAtOnce();
         aSecondThreadIsHeardInOrderOnTheFrameThread();
+        aRowOfMovesWaitsAsOneSoThatTapsAfterALongDragAreHeard();
 
+        aQuitBehindAFloodOfPressesEndsTheGame();
+        whatIsSentToAnEndedGameDoesNotReachTheNext(arguments[1]);
+    }
+
+    // A row of 20,000 moves alone would fill the queue, and taps beyond its bound would be merged.
+    private static void aRowOfMovesWaitsAsOneSoThatTapsAfterALongDragAreHeard() {
+        GameRuntime.press(5, 5);
+        for (int move = 1; move <= 20_000; ++move) GameRuntime.move(5 + move / 200f, 5);
+        GameRuntime.release();
+        for (int tap = 1; tap <= 3; ++tap) {
+            GameRuntime.press(tap, tap);
+            GameRuntime.release();
+        }
+        play(0.1);
+        // In design units, from the bottom left.
+        expect("began 10 630, ended 210 630, began 2 638, ended 2 638, began 4 636, ended 4 636, "
+                   + "began 6 634, ended 6 634, ",
+               Probe.touches());
+    }
+
+    private static void aQuitBehindAFloodOfPressesEndsTheGame() {
+        for (int press = 0; press < 20_000; ++press) GameRuntime.press(press % 500, 100);
+        GameRuntime.quit();
+        expect(false, GameRuntime.frame(0.1));
+        expect("began 0 440, ", Probe.touches());
+    }
+
+    private static void whatIsSentToAnEndedGameDoesNotReachTheNext(String assets) {
+        String newsBefore = Probe.rewardNews();
+        new HostActivity().soundOff();
+        PromoRewardedAd.PromoOnUserEarnedReward();
+        GameRuntime.press(5, 5);
+        GameRuntime.launch(assets, "", 568, 320);
+        Probe.takeOver();
+        play(0.1);
+        expect(0.7f, Probe.effectsVolume());
+        expect(newsBefore, Probe.rewardNews());
+        expect("", Probe.touches());
         GameRuntime.quit();
         expect(false, GameRuntime.frame(0.1));
     }

@@ -5,7 +5,7 @@ final class Probe {
     /** Binds the other natives of this class. */
     static native void bind();
 
-    /** Replaces the running scene with an empty one and installs a reward listener. */
+    /** Replaces the running scene with one that hears touches, and installs a reward listener. */
     static native void takeOver();
     static native void makeEveryRequest();
     /** Network, icon ad, interstitial and banner height as the game understands them. */
@@ -17,5 +17,7 @@ final class Probe {
     /** The width in pixels of the window that the running game was launched with. */
     static native int launchWidth();
     static native String rewardNews();
+    /** The touches that the scene of takeOver() has heard since this was last asked. */
+    static native String touches();
     static native void endCoolDownNow();
 }

@@ -16,6 +16,21 @@ struct RecordingListener final : RewardAdListener {
     std::string heard;
 } listener;
 
+// Hears every touch, wherever it lands.
+struct TouchLog final : Layer {
+    TouchClaim onTouchBegan(const Touch& touch) override {
+        note("began", touch);
+        return TouchClaim::Follow;
+    }
+    void onTouchEnded(const Touch& touch) override { note("ended", touch); }
+
+    static void note(std::string_view what, const Touch& touch) {
+        heard += fmt::format("{} {} {}, ", what, touch.location.x, touch.location.y);
+    }
+
+    static inline std::string heard;
+};
+
 void makeEveryRequest(JNIEnv*, jobject) {
     NativeBridge::getInstance()->ExitGame();
     AdSponsor::RateGame();
@@ -67,13 +82,17 @@ jstring rewardNews(JNIEnv* env, jobject) {
     return env->NewStringUTF(listener.heard.c_str());
 }
 
+jstring touches(JNIEnv* env, jobject) {
+    return env->NewStringUTF(std::exchange(TouchLog::heard, {}).c_str());
+}
+
 void endCoolDownNow(JNIEnv*, jobject) {
     banner.nextAdmobTime = 1;
 }
 
 // A scene that asks nothing of the host, so that the tests hear only what they cause.
 void takeOver(JNIEnv*, jobject) {
-    director().replaceAllScenes(makeScene<Layer>("Probe"));
+    director().replaceAllScenes(makeScene<TouchLog>("Probe"));
     PromoAds::setRewardListener(&listener);
 }
 
@@ -93,6 +112,7 @@ extern "C" JNIEXPORT void JNICALL Java_org_quorvamel_Probe_bind(JNIEnv* env, jcl
                    {"isMusicPlaying", "()Z", isMusicPlaying},
                    {"launchWidth", "()I", launchWidth},
                    {"rewardNews", "()Ljava/lang/String;", rewardNews},
+                   {"touches", "()Ljava/lang/String;", touches},
                    {"endCoolDownNow", "()V", endCoolDownNow},
                });
 }

@@ -16,7 +16,8 @@ struct Posted {
 
 std::mutex postedMutex;
 std::vector<Posted> posted;
-bool takesWork = false;  ///< while an engine runs
+// Until the first engine ends, work waits for an engine; after that only while one runs.
+bool takesWork = true;
 
 std::vector<Posted> takePosted() {
     const std::scoped_lock lock(postedMutex);
@@ -26,7 +27,7 @@ std::vector<Posted> takePosted() {
 void takeWork(bool takes) {
     const std::scoped_lock lock(postedMutex);
     takesWork = takes;
-    posted.clear();
+    if (!takes) posted.clear();
 }
 
 // Beyond the bound at most one work of each kind waits.

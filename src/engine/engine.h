@@ -114,8 +114,9 @@ enum class Waiting {
 constexpr std::size_t kMostWaitingWork = 10'000;
 
 /// Has the work done at the start of the next frame, in order, by the engine that runs now. Any
-/// thread may call this at any time. With no engine the work is dropped, because what was meant
-/// for a game that has ended must not reach the next. `kind` is a literal such as "press".
+/// thread may call this at any time. Work posted before the first engine waits for it; once an
+/// engine has ended, work is dropped until the next one runs, because what was meant for a game
+/// that has ended must not reach the next. `kind` is a literal such as "press".
 void postToFrameThread(std::string_view kind, Callback work, Waiting waiting = Waiting::InTurn);
 
 }  // namespace engine

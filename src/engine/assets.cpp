@@ -1,9 +1,13 @@
 #include "engine/assets.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -22,25 +26,58 @@ std::uint32_t bigEndian(std::string_view bytes) {
 
 // Deflate packs at most 1032 bytes into one, and a row takes at least a filter byte and a bit for
 // each pixel: a smaller file cannot hold the pixels that its header claims.
-bool couldHold(const std::filesystem::path& file, std::uint32_t width, std::uint32_t height) {
+bool couldHold(std::uintmax_t bytes, std::uint32_t width, std::uint32_t height) {
     constexpr std::uintmax_t kBestPacking = 1032;
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    return !error && bytes * kBestPacking >= std::uintmax_t{height} * (1 + (width + 7) / 8);
+    return bytes * kBestPacking >= std::uintmax_t{height} * (1 + (width + 7) / 8);
 }
 
-std::optional<Size> readPngSize(const std::filesystem::path& file) {
-    std::string header(24, '\0');
-    std::ifstream(file, std::ios::binary).read(header.data(), std::ssize(header));
-    if (!header.starts_with("\x89PNG")) return std::nullopt;
+std::optional<Size> readPngSize(const std::filesystem::path& path) {
+    AssetFile file(path);
+    const std::string header = file.read(24);
+    if (header.size() < 24 || !header.starts_with("\x89PNG")) return std::nullopt;
     const std::uint32_t width = bigEndian(header.substr(16, 4));
     const std::uint32_t height = bigEndian(header.substr(20, 4));
     if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
-    if (!couldHold(file, width, height)) return std::nullopt;
+    if (!couldHold(file.size(), width, height)) return std::nullopt;
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
 }  // namespace
+
+// Opening without waiting lets a pipe with no writer, or a device, be refused by what it is.
+AssetFile::AssetFile(const std::filesystem::path& file)
+    : descriptor_(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
+    struct stat status {};
+    if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+        size_ = static_cast<std::uintmax_t>(status.st_size);
+        fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
+    } else if (descriptor_ >= 0) {
+        close(std::exchange(descriptor_, -1));
+    }
+}
+
+AssetFile::~AssetFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::string AssetFile::read(std::uintmax_t most) {
+    std::string bytes(isOpen() ? std::min(most, size_) : 0, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::FILE* AssetFile::intoStream() {
+    std::FILE* stream = isOpen() ? fdopen(descriptor_, "rb") : nullptr;
+    if (stream) descriptor_ = -1;
+    return stream;
+}
 
 Picture::Picture(Assets& assets, std::string name) : assets_(assets), name_(std::move(name)) {
     const auto size = readPngSize(assets_.path(name_));

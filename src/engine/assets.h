@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +14,27 @@
 namespace engine {
 
 class Assets;
+
+/// An asset file opened for reading. Anything but a regular file is refused before it is read, so
+/// that a pipe, a device or a folder in an asset's place counts as missing instead of stalling.
+class AssetFile {
+public:
+    explicit AssetFile(const std::filesystem::path& file);
+    AssetFile(const AssetFile&) = delete;
+    AssetFile& operator=(const AssetFile&) = delete;
+    ~AssetFile();
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    std::uintmax_t size() const { return size_; }
+    /// Up to `most` bytes from where the last read ended; fewer at the end of the file.
+    std::string read(std::uintmax_t most);
+    /// Hands the file to a stdio stream, which then closes it; null if it is not open.
+    std::FILE* intoStream();
+
+private:
+    int descriptor_ = -1;
+    std::uintmax_t size_ = 0;
+};
 
 /// A picture file. Its size is known at once; its pixels are decoded when first drawn.
 class Picture {

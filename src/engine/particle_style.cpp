@@ -3,9 +3,9 @@
 #include <plist/plist.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
+
+#include "engine/assets.h"
 
 namespace engine {
 namespace {
@@ -86,9 +86,8 @@ ParticleStyle styleFrom(const Reader& read) {
 }  // namespace
 
 std::optional<ParticleStyle> readParticleStyle(const std::filesystem::path& file) {
-    std::ostringstream buffer;
-    buffer << std::ifstream(file).rdbuf();
-    const std::string xml = buffer.str();
+    AssetFile opened(file);
+    const std::string xml = opened.read(opened.size());
     plist_t root = nullptr;
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
     const std::unique_ptr<void, decltype(&plist_free)> owner(root, plist_free);

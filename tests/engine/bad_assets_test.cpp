@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/engine_fixture.h"
@@ -45,6 +48,26 @@ TEST_F(BadAssets, DamagedFilesCostOneLineEach) {
         writeFile(name, "<plist><dict><key>cut short");
     expectOneLineForEach();
 }
+
+using MakeFile = void (*)(const std::filesystem::path&);
+
+class NotARegularFile : public BadAssets, public testing::WithParamInterface<MakeFile> {};
+
+// A pipe with no writer stalls a plain open, and a device feeds a reader forever: the alarm ends
+// the test instead of letting it hang.
+TEST_P(NotARegularFile, CostsOneLineEachAtOnce) {
+    for (const char* name : {"a.png", "b.plist", "c.ttf", "d.mp3", "e.mp3"})
+        GetParam()(assets().path(name));
+    alarm(20);
+    expectOneLineForEach();
+    alarm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotARegularFile,
+    testing::Values([](const std::filesystem::path& path) { mkfifo(path.c_str(), 0600); },
+                    [](const std::filesystem::path& path) { create_directory(path); },
+                    [](const std::filesystem::path& path) { create_symlink("/dev/zero", path); }));
 
 TEST_F(BadAssets, APictureThatCannotBeDecodedTakesTheStandInsSize) {
     // Headers that claim the largest size there may be: one with nothing behind it, and one with

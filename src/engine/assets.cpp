@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -14,9 +15,15 @@
 namespace engine {
 namespace {
 
-// Large enough to be picked up, so that a level can be finished without one of its pictures.
+// Large enough to be picked up, so that a level can be finished without one of its pictures; for
+// one that the bake did not record.
 constexpr Size kStandInSize{64, 64};
 constexpr std::uint32_t kLargestSide = 8192;
+constexpr std::string_view kSizeList = "picture-sizes.txt";
+
+bool isSide(double side) {
+    return side >= 1 && side <= kLargestSide;
+}
 
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -40,6 +47,25 @@ std::optional<Size> readPngSize(const std::filesystem::path& path) {
     if (std::min(width, height) == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
     if (!couldHold(file.size(), width, height)) return std::nullopt;
     return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+// A width, a height and a file name, which may hold spaces.
+void readSizeLine(const std::string& line, std::map<std::string, Size, std::less<>>& sizes) {
+    std::istringstream words(line);
+    double width = 0, height = 0;
+    std::string name;
+    if (words >> width >> height && words.get() == ' ' && std::getline(words, name) &&
+        isSide(width) && isSide(height)) {
+        sizes[name] = {static_cast<float>(width), static_cast<float>(height)};
+    }
+}
+
+std::map<std::string, Size, std::less<>> readSizeList(const std::filesystem::path& path) {
+    AssetFile file(path);
+    std::istringstream lines(file.read(file.size()));
+    std::map<std::string, Size, std::less<>> sizes;
+    for (std::string line; std::getline(lines, line);) readSizeLine(line, sizes);
+    return sizes;
 }
 
 }  // namespace
@@ -81,7 +107,7 @@ std::FILE* AssetFile::intoStream() {
 
 Picture::Picture(Assets& assets, std::string name) : assets_(assets), name_(std::move(name)) {
     const auto size = readPngSize(assets_.path(name_));
-    size_ = size.value_or(kStandInSize);
+    size_ = size ? *size : assets_.sizeInPlaceOf(name_);
     settled_ = !size;
     if (!size) assets_.reportUnusable(name_);
 }
@@ -91,8 +117,8 @@ const Texture* Picture::texture() {
         settled_ = true;
         texture_ = assets_.renderer_.loadPicture(assets_.path(name_), size_);
         if (!texture_) {
-            // Its header may have claimed any size up to the largest; only the stand-in's is sure.
-            size_ = kStandInSize;
+            // Its header may have claimed any size up to the largest; the bake's record is sure.
+            size_ = assets_.sizeInPlaceOf(name_);
             assets_.reportUnusable(name_);
         }
     }
@@ -117,6 +143,12 @@ void Assets::releasePictures() {
 
 void Assets::reportUnusable(std::string_view name) {
     if (unusable_.emplace(name).second) logWarning(fmt::format("{} is missing or damaged", name));
+}
+
+Size Assets::sizeInPlaceOf(std::string_view name) {
+    if (!recordedSizes_) recordedSizes_ = readSizeList(path(kSizeList));
+    const auto found = recordedSizes_->find(name);
+    return found == recordedSizes_->end() ? kStandInSize : found->second;
 }
 
 void requireAssetFolder(const std::filesystem::path& folder) {

@@ -44,8 +44,8 @@ public:
     const std::string& name() const { return name_; }
     /// The size its header gives, until it fails to decode.
     Size size() const { return size_; }
-    /// Null for a missing or damaged file, which is then simply not drawn and takes the stand-in's
-    /// size.
+    /// Null for a missing or damaged file, which is then simply not drawn and keeps the size that
+    /// the bake recorded for it, or else takes the stand-in's.
     const Texture* texture();
 
 private:
@@ -69,6 +69,8 @@ public:
     /// Logs a missing or damaged file, once.
     void reportUnusable(std::string_view name);
     const std::set<std::string>& unusable() const { return unusable_; }
+    /// The size that the bake gave a picture, or else the stand-in's; for one that cannot be read.
+    Size sizeInPlaceOf(std::string_view name);
 
 private:
     friend class Picture;
@@ -82,6 +84,7 @@ private:
     Renderer& renderer_;
     std::map<std::string, Entry, std::less<>> pictures_;
     std::set<std::string> unusable_;
+    std::optional<std::map<std::string, Size, std::less<>>> recordedSizes_;
 };
 
 /// Throws std::runtime_error, with a message for the user, unless the folder holds files.

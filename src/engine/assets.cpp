@@ -61,8 +61,10 @@ void readSizeLine(const std::string& line, std::map<std::string, Size, std::less
 }
 
 std::map<std::string, Size, std::less<>> readSizeList(const std::filesystem::path& path) {
+    // A few bytes for each of some thousand pictures; what is past this is no list.
+    constexpr std::uintmax_t kLargest = 1 << 22;
     AssetFile file(path);
-    std::istringstream lines(file.read(file.size()));
+    std::istringstream lines(file.read(kLargest));
     std::map<std::string, Size, std::less<>> sizes;
     for (std::string line; std::getline(lines, line);) readSizeLine(line, sizes);
     return sizes;

@@ -86,8 +86,11 @@ ParticleStyle styleFrom(const Reader& read) {
 }  // namespace
 
 std::optional<ParticleStyle> readParticleStyle(const std::filesystem::path& file) {
+    // Far more than any system needs: a larger file is not one, and would not fit in memory.
+    constexpr std::uintmax_t kLargest = 1 << 20;
     AssetFile opened(file);
-    const std::string xml = opened.read(opened.size());
+    if (opened.size() > kLargest) return std::nullopt;
+    const std::string xml = opened.read(kLargest);
     plist_t root = nullptr;
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
     const std::unique_ptr<void, decltype(&plist_free)> owner(root, plist_free);

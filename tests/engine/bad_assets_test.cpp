@@ -52,25 +52,37 @@ TEST_F(BadAssets, DamagedFilesCostOneLineEach) {
     expectOneLineForEach();
 }
 
+TEST_F(BadAssets, AParticleFileTooLargeForMemoryIsDamaged) {
+    writeFile("b.plist", "");
+    std::filesystem::resize_file(assets().path("b.plist"), std::uintmax_t{1} << 40);
+    scene().addParticles("b.plist");
+    EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("b.plist")));
+}
+
 using MakeFile = void (*)(const std::filesystem::path&);
 
-class NotARegularFile : public BadAssets, public testing::WithParamInterface<MakeFile> {};
+class NotARegularFile : public BadAssets,
+                        public testing::WithParamInterface<std::tuple<MakeFile, const char*>> {};
 
 // A pipe with no writer stalls a plain open, and a device feeds a reader forever: the alarm ends
-// the test instead of letting it hang.
-TEST_P(NotARegularFile, CostsOneLineEachAtOnce) {
-    for (const char* name : {"a.png", "b.plist", "c.ttf", "d.mp3", "e.mp3"})
-        GetParam()(assets().path(name));
+// the test instead of letting it hang. The other files are missing.
+TEST_P(NotARegularFile, CostsOneLineAtOnce) {
+    const auto [make, name] = GetParam();
+    make(assets().path(name));
     alarm(20);
     expectOneLineForEach();
     alarm(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, NotARegularFile,
-    testing::Values([](const std::filesystem::path& path) { mkfifo(path.c_str(), 0600); },
-                    [](const std::filesystem::path& path) { create_directory(path); },
-                    [](const std::filesystem::path& path) { create_symlink("/dev/zero", path); }));
+    PipesFoldersAndDevices, NotARegularFile,
+    testing::Combine(
+        testing::Values([](const std::filesystem::path& path) { mkfifo(path.c_str(), 0600); },
+                        [](const std::filesystem::path& path) { create_directory(path); },
+                        [](const std::filesystem::path& path) {
+                            create_symlink("/dev/zero", path);
+                        }),
+        testing::Values("a.png", "b.plist", "c.ttf", "d.mp3", "e.mp3")));
 
 TEST_F(BadAssets, APictureThatCannotBeDecodedTakesTheStandInsSize) {
     // One header with nothing behind it, and one with enough bytes behind it to be believed until

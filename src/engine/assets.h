@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +15,27 @@ namespace engine {
 
 class Assets;
 
+/// An asset file opened for reading. Anything but a regular file is refused before it is read, so
+/// that a pipe, a device or a folder in an asset's place counts as missing instead of stalling.
+class AssetFile {
+public:
+    explicit AssetFile(const std::filesystem::path& file);
+    AssetFile(const AssetFile&) = delete;
+    AssetFile& operator=(const AssetFile&) = delete;
+    ~AssetFile();
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    std::uintmax_t size() const { return size_; }
+    /// Up to `most` bytes from where the last read ended; fewer at the end of the file.
+    std::string read(std::uintmax_t most);
+    /// Hands the file to a stdio stream, which then closes it; null if it is not open.
+    std::FILE* intoStream();
+
+private:
+    int descriptor_ = -1;
+    std::uintmax_t size_ = 0;
+};
+
 /// A picture file. Its size is known at once; its pixels are decoded when first drawn.
 class Picture {
 public:
@@ -21,8 +44,8 @@ public:
     const std::string& name() const { return name_; }
     /// The size its header gives, until it fails to decode.
     Size size() const { return size_; }
-    /// Null for a missing or damaged file, which is then simply not drawn and takes the stand-in's
-    /// size.
+    /// Null for a missing or damaged file, which is then simply not drawn and keeps the size that
+    /// the bake recorded for it, or else takes the stand-in's.
     const Texture* texture();
 
 private:
@@ -46,6 +69,8 @@ public:
     /// Logs a missing or damaged file, once.
     void reportUnusable(std::string_view name);
     const std::set<std::string>& unusable() const { return unusable_; }
+    /// The size that the bake gave a picture, or else the stand-in's; for one that cannot be read.
+    Size sizeInPlaceOf(std::string_view name);
 
 private:
     friend class Picture;
@@ -59,6 +84,7 @@ private:
     Renderer& renderer_;
     std::map<std::string, Entry, std::less<>> pictures_;
     std::set<std::string> unusable_;
+    std::optional<std::map<std::string, Size, std::less<>>> recordedSizes_;
 };
 
 /// Throws std::runtime_error, with a message for the user, unless the folder holds files.

@@ -3,9 +3,9 @@
 #include <plist/plist.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <sstream>
+
+#include "engine/assets.h"
 
 namespace engine {
 namespace {
@@ -86,9 +86,11 @@ ParticleStyle styleFrom(const Reader& read) {
 }  // namespace
 
 std::optional<ParticleStyle> readParticleStyle(const std::filesystem::path& file) {
-    std::ostringstream buffer;
-    buffer << std::ifstream(file).rdbuf();
-    const std::string xml = buffer.str();
+    // Far more than any system needs: a larger file is not one, and would not fit in memory.
+    constexpr std::uintmax_t kLargest = 1 << 20;
+    AssetFile opened(file);
+    if (opened.size() > kLargest) return std::nullopt;
+    const std::string xml = opened.read(kLargest);
     plist_t root = nullptr;
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &root);
     const std::unique_ptr<void, decltype(&plist_free)> owner(root, plist_free);

@@ -1,5 +1,6 @@
 """Runs tools/bake on small asset folders: python3 -m unittest discover -s tests/baker"""
 import re
+import struct
 import subprocess
 import sys
 import unittest
@@ -90,6 +91,16 @@ class Pictures(BakerTest):
             path.unlink()
         self.bake()
         self.assertEqual({name for name, _ in self.stamps()}, {"Lamp.png"})
+
+    def test_the_size_list_gives_each_picture_s_baked_size_and_follows_its_sheets(self):
+        rug = '<symbol id="Rug" viewBox="0 0 12 5"><rect width="12" height="5"/></symbol>\n'
+        self.sheet("room/room", picture("Lamp"), rug)
+        self.bake()
+        self.assertEqual(self.baked("picture-sizes.txt"), b"8 8 Lamp.png\n12 5 Rug.png\n")
+        self.assertEqual(struct.unpack(">II", self.baked("Rug.png")[16:24]), (12, 5))
+        self.sheet("room/room", picture("Lamp"))
+        self.bake()
+        self.assertEqual(self.baked("picture-sizes.txt"), b"8 8 Lamp.png\n")
 
     def test_a_broken_sheet_is_refused_with_its_file_and_picture(self):
         cases = {

@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "desktop/launch_options.h"
 #include "engine/engine_fixture.h"
 
 namespace engine {
@@ -16,6 +19,18 @@ TEST_F(AudioTest, ALoopOutlastsAFloodOfEffectsAndTheStoppingOfAnEndedOne) {
     EXPECT_THAT(audio().loopingEffects(), testing::ElementsAre("water.mp3"));
     audio().stopEffect(water);
     EXPECT_THAT(audio().loopingEffects(), testing::IsEmpty());
+}
+
+// The device plays to nobody, but the files are decoded as on a phone: a warning would mean that a
+// baked sound or the device could not be opened.
+TEST_F(AudioTest, BakedSoundsAndMusicPlayOnARealMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    start(sdl::makeBackends({}, {.size = kWindow, .offscreen = true}));
+    for (const char* name : {"Tap Button.mp3", "BGMusic.mp3"})
+        std::filesystem::copy(quorvamel::defaultAssetFolder() / name, assets().path(name));
+    audio().stopEffect(audio().loopEffect("Tap Button.mp3"));
+    audio().playMusic("BGMusic.mp3");
+    EXPECT_THAT(warnings.lines, testing::IsEmpty());
 }
 
 }  // namespace

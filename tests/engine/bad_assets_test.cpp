@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/engine_fixture.h"
@@ -7,6 +10,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::StartsWith;
+
+// A header that claims the largest size there may be.
+const std::string kLyingHeader("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0", 24);
 
 /// On the real decoders, with a sound device that plays to nobody.
 class BadAssets : public EngineTest {
@@ -46,12 +52,43 @@ TEST_F(BadAssets, DamagedFilesCostOneLineEach) {
     expectOneLineForEach();
 }
 
+TEST_F(BadAssets, AParticleFileTooLargeForMemoryIsDamaged) {
+    writeFile("b.plist", "");
+    std::filesystem::resize_file(assets().path("b.plist"), std::uintmax_t{1} << 40);
+    scene().addParticles("b.plist");
+    EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("b.plist")));
+}
+
+using MakeFile = void (*)(const std::filesystem::path&);
+
+class NotARegularFile : public BadAssets,
+                        public testing::WithParamInterface<std::tuple<MakeFile, const char*>> {};
+
+// A pipe with no writer stalls a plain open, and a device feeds a reader forever: the alarm ends
+// the test instead of letting it hang. The other files are missing.
+TEST_P(NotARegularFile, CostsOneLineAtOnce) {
+    const auto [make, name] = GetParam();
+    make(assets().path(name));
+    alarm(20);
+    expectOneLineForEach();
+    alarm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PipesFoldersAndDevices, NotARegularFile,
+    testing::Combine(
+        testing::Values([](const std::filesystem::path& path) { mkfifo(path.c_str(), 0600); },
+                        [](const std::filesystem::path& path) { create_directory(path); },
+                        [](const std::filesystem::path& path) {
+                            create_symlink("/dev/zero", path);
+                        }),
+        testing::Values("a.png", "b.plist", "c.ttf", "d.mp3", "e.mp3")));
+
 TEST_F(BadAssets, APictureThatCannotBeDecodedTakesTheStandInsSize) {
-    // Headers that claim the largest size there may be: one with nothing behind it, and one with
-    // enough bytes behind it to be believed until it is decoded.
-    const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x20\0\0\0\x20\0", 24);
-    writeFile("a.png", header);
-    writeFile("b.png", header + std::string(10000, 'x'));
+    // One header with nothing behind it, and one with enough bytes behind it to be believed until
+    // it is decoded.
+    writeFile("a.png", kLyingHeader);
+    writeFile("b.png", kLyingHeader + std::string(10000, 'x'));
     const Sprite& bare = scene().addSprite("a.png", {.at = {50, 50}, .visible = false});
     EXPECT_EQ(bare.size, (Size{64, 64}));
     Sprite& believed = scene().addSprite("b.png", {.at = {50, 50}});
@@ -63,6 +100,19 @@ TEST_F(BadAssets, APictureThatCannotBeDecodedTakesTheStandInsSize) {
         EXPECT_FALSE(sprite->isHitBy({150, 50}));
     }
     EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("a.png"), StartsWith("b.png")));
+}
+
+TEST_F(BadAssets, APictureThatCannotBeReadKeepsTheSizeThatTheBakeRecorded) {
+    writeFile("picture-sizes.txt", "300 120 a.png\n0 9 c.png\n200 100 long name.png\n");
+    writeFile("a.png", "");
+    writeFile("long name.png", kLyingHeader + std::string(10000, 'x'));
+    const Sprite& unread = scene().addSprite("a.png", {.at = {50, 50}, .visible = false});
+    Sprite& undecoded = scene().addSprite("long name.png", {.at = {50, 50}});
+    current().draw();
+    EXPECT_EQ(unread.size, (Size{300, 120}));
+    EXPECT_EQ(undecoded.size, (Size{200, 100}));
+    EXPECT_TRUE(undecoded.isHitBy({140, 90}));
+    EXPECT_EQ(scene().addSprite("c.png").size, (Size{64, 64}));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ IDENTIFIER = re.compile(r' id="[^"]*"')
 # Flat colours pack as well without PNG's row filters, and then decode in half the time.
 UNFILTER = ["pngcrush", "-q", "-force", "-noreduce", "-m", "1", "-f", "0", "-l", "4"]
 CELL, CAPTION, COLUMNS = 200, 34, 8
+# Beside the pictures, so that the game can lay out one that cannot be read at its own size.
+SIZES = "picture-sizes.txt"
 
 
 class Sheet:
@@ -46,13 +48,20 @@ class Sheet:
 
 class Library:
     def __init__(self, folder):
+        self.folder = folder
         paths = sorted(folder.rglob("*.svg"))
         self.sheets = [Sheet(path, number) for number, path in enumerate(paths)]
         self.common = [sheet for sheet in self.sheets if sheet.path.parent.name == "common"]
         self.pictures = [(sheet, name) for sheet in self.sheets for name in sheet.pictures]
 
     def jobs(self):
-        return [self._job(sheet, name) for sheet, name in self.pictures]
+        return [self._job(sheet, name) for sheet, name in self.pictures] + [self._sizes()]
+
+    def _sizes(self):
+        """A line of width, height and file name for each picture."""
+        sizes = sorted((name, *sheet.size_of(name)) for sheet, name in self.pictures)
+        text = "".join(f"{width} {height} {name}.png\n" for name, width, height in sizes)
+        return Job(SIZES, self.folder, text, lambda target: target.write_text(text))
 
     def draw_contact_sheet(self, pattern, target):
         chosen = [(sheet, name) for sheet, name in self.pictures

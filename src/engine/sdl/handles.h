@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
+
+#include "engine/assets.h"
 
 namespace engine::sdl {
 
@@ -36,5 +39,11 @@ private:
     Uint32 flag_;
     bool up_;
 };
+
+/// An asset file as a stream for SDL's loaders, which close it; null if it is not usable.
+inline SDL_RWops* openAsset(const std::filesystem::path& file) {
+    std::FILE* stream = AssetFile(file).intoStream();
+    return stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+}
 
 }  // namespace engine::sdl

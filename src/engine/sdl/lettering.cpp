@@ -30,7 +30,8 @@ Lettering::~Lettering() {
 TTF_Font* Lettering::font(const std::filesystem::path& file, int size, int outline) {
     const auto [entry, isNew] = fonts_.try_emplace({file.string(), size, outline});
     auto& font = entry->second;
-    if (isNew) font.reset(TTF_OpenFont(file.c_str(), size * kDensity));
+    SDL_RWops* stream = isNew ? openAsset(file) : nullptr;
+    if (stream) font.reset(TTF_OpenFontRW(stream, 1, size * kDensity));
     if (isNew && font) TTF_SetFontOutline(font.get(), outline * kDensity);
     return font.get();
 }

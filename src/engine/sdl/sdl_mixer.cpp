@@ -33,13 +33,15 @@ public:
     bool isOpen() const { return open_; }
 
     bool playMusic(const std::filesystem::path& file) override {
-        music_.reset(Mix_LoadMUS(file.c_str()));
+        SDL_RWops* stream = openAsset(file);
+        music_.reset(stream ? Mix_LoadMUS_RW(stream, 1) : nullptr);
         return music_ && Mix_PlayMusic(music_.get(), kEndlessly) == 0;
     }
 
     bool playEffect(int channel, const std::filesystem::path& file, bool loop) override {
         const auto [entry, isNew] = effects_.try_emplace(file);
-        if (isNew) entry->second.reset(Mix_LoadWAV(file.c_str()));
+        SDL_RWops* stream = isNew ? openAsset(file) : nullptr;
+        if (stream) entry->second.reset(Mix_LoadWAV_RW(stream, 1));
         return entry->second &&
                Mix_PlayChannel(channel, entry->second.get(), loop ? kEndlessly : 0) >= 0;
     }

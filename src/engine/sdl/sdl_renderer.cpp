@@ -138,7 +138,8 @@ public:
     std::unique_ptr<Texture> loadPicture(const std::filesystem::path& file, Size size) override {
         // A new background means that a scene has gone and left holes in the heap.
         if (size.width * size.height > kBackgroundPixels) malloc_trim(0);
-        Surface surface(IMG_Load(file.c_str()));
+        SDL_RWops* stream = openAsset(file);
+        Surface surface(stream ? IMG_Load_RW(stream, 1) : nullptr);
         if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
             surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
         }

@@ -10,6 +10,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -44,11 +45,18 @@ private:
 
     double number(std::string_view key) const;
     void set(std::string_view key, Value value);
-    int open(const std::string& address, int flags);
+    int open(const std::string& address, int flags, const char* system = nullptr);
     int load();
+    /// Reads what it can where the file may not be written.
+    bool readOnly();
     int connect();
     int readAll();
     int writeChanges();
+    int writeOnce();
+    int fitLogToRoom();
+    bool roomy() const;
+    int keepsWhatWasWritten();
+    bool bindRow(sqlite3_stmt* statement, const std::string& key);
     /// Plays on in memory, and says why the file is not used.
     void leaveAlone(std::string_view what);
     /// Keeps a damaged file under another name and writes all that is held to a new one.
@@ -60,6 +68,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> changed_;
     bool connected_ = false;  ///< open for writing, with the table in place
+    int patience_ = 1000;     ///< ms that a lock is waited for
+    bool foldsOnlyWhereRoomy_ = true;
     bool failureReported_ = false;
 };
 

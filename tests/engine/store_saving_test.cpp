@@ -1,0 +1,77 @@
+#include <chrono>
+
+#include "engine/store_fixture.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+TEST_F(StoreTest, ALogThatMeetsTheEndOfTheRoomIsFoldedAndTheSaveTriedAgain) {
+    fs::permissions(folder, fs::perms::all);
+    EXPECT_TRUE(holdsForOrdinaryUser([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{40 * 1024, RLIM_INFINITY};  // the file and its log, each
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Store store(folder);
+        for (int coins = 1; coins <= 300; ++coins) {
+            store.setInt("coins", coins);
+            store.setInt(fmt::format("level {}", coins % 12), coins);
+            store.flush();
+        }
+        return warnings.lines.empty();
+    }));
+    const Store store(folder);
+    EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level 0")), std::tuple(300, 300));
+}
+
+TEST_F(StoreTest, ATableThatDoesNotKeepWhatIsWrittenIsSetAsideAndItsValuesWrittenAfresh) {
+    const std::string plain =
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO kv VALUES('level', 3); CREATE TRIGGER t ";
+    const std::pair<std::string, bool> cases[] = {
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value, saved_at INTEGER NOT NULL);"
+         "INSERT INTO kv VALUES('level', 3, 1)",
+         false},
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value CHECK(value < 100));"
+         "INSERT INTO kv VALUES('level', 3)",
+         false},
+        {plain + "BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no'); END", false},
+        {plain + "BEFORE INSERT ON kv BEGIN SELECT RAISE(IGNORE); END", false},
+        {plain + "AFTER INSERT ON kv BEGIN UPDATE kv SET value = 0 WHERE key = new.key; END",
+         false},
+        // Keeps 167 as 167.0, which is what was written.
+        {"CREATE TABLE kv(key TEXT PRIMARY KEY, value REAL); INSERT INTO kv VALUES('level', 3)",
+         true},
+    };
+    for (int round = 0; const auto& [table, serves] : cases) {
+        const fs::path data = folder / std::to_string(++round);
+        makeFile(data, table);
+        Store(data).setInt("coins", 167);
+        const Store store(data);
+        EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(167, 3))
+            << table;
+        EXPECT_EQ(fs::exists(data / "progress.db.damaged-1"), !serves) << table;
+    }
+    EXPECT_EQ(warnings.lines.size(), 5U);
+}
+
+TEST_F(StoreTest, ALockHeldByAnotherProgramDelaysNoSaveAndIsWaitedForAtQuit) {
+    Store(folder).setInt("coins", 5);
+    holdLockFor(1'600'000);  // past the wait at launch, within the one at quit
+    {
+        Store store(folder);
+        for (int round = 0; round < 10; ++round) {
+            store.setInt("coins", store.getInt("coins") + 1);
+            const auto start = Clock::now();
+            store.flush();
+            EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50)) << round;
+        }
+    }
+    wait(nullptr);
+    EXPECT_EQ(Store(folder).getInt("coins"), 15);
+    EXPECT_EQ(warnings.lines.size(), 1U);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <chrono>
 
 #include "engine/store_fixture.h"
@@ -71,6 +72,56 @@ TEST_F(StoreTest, ALockHeldByAnotherProgramDelaysNoSaveAndIsWaitedForAtQuit) {
     wait(nullptr);
     EXPECT_EQ(Store(folder).getInt("coins"), 15);
     EXPECT_EQ(warnings.lines.size(), 1U);
+}
+
+TEST_F(StoreTest, TextReadsAsTheNumberThatTheFilesOwnEngineReadsInIt) {
+    const char* texts[] = {"+582",     " 12abc ", "0x10",   "1e3",    " -7.5e-1 ", ".5",
+                           "5.",       "-",       "+-1",    "1e+",    "1e+2x",     "inf",
+                           "\v\f12\n", "1e400",   "-1e400", "1e-400", "1,5",       "00012"};
+    sqlite3* engine = nullptr;
+    sqlite3_open(":memory:", &engine);
+    sqlite3_stmt* cast = nullptr;
+    sqlite3_prepare_v2(engine, "SELECT CAST(?1 AS REAL)", -1, &cast, nullptr);
+    Store store({});
+    for (const char* text : texts) {
+        sqlite3_reset(cast);
+        sqlite3_bind_text(cast, 1, text, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(cast), SQLITE_ROW);
+        const double number = std::clamp(sqlite3_column_double(cast, 0), -DBL_MAX, DBL_MAX);
+        store.setString("text", text);
+        EXPECT_EQ(store.getFloat("text"), std::clamp<double>(number, -FLT_MAX, FLT_MAX)) << text;
+        EXPECT_EQ(store.getInt("text"),
+                  static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX)))
+            << text;
+    }
+    sqlite3_finalize(cast);
+    sqlite3_close(engine);
+    makeFile(
+        folder,
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES('coins', '+582')");
+    {
+        Store saved(folder);
+        saved.setInt("coins", saved.getInt("coins") + 1);
+    }
+    EXPECT_EQ(Store(folder).getInt("coins"), 583);
+}
+
+TEST_F(StoreTest, AReadOnlyFolderShowsWhatTheLogHolds) {
+    Store(folder).setInt("coins", 5);
+    if (fork() == 0) {
+        Store store(folder);
+        store.setInt("coins", 7);
+        store.flush();
+        _exit(0);  // as a kill leaves it: the last save is in the log alone
+    }
+    wait(nullptr);
+    ASSERT_TRUE(fs::exists(folder / "progress.db-wal"));
+    fs::remove(folder / "progress.db-shm");  // none is kept, nor copied with the folder
+    for (const auto& entry : fs::directory_iterator(folder))
+        fs::permissions(entry, fs::perms{0444});
+    fs::permissions(folder, fs::perms{0555});
+    EXPECT_TRUE(holdsForOrdinaryUser([&] { return Store(folder).getInt("coins") == 7; }));
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 }  // namespace

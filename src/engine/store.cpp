@@ -3,14 +3,14 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstring>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/text_number.h"
 
 namespace engine {
 namespace {
@@ -46,38 +46,6 @@ void bindValue(sqlite3_stmt* statement, int index, double value) {
 
 void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text(statement, index, value.c_str(), -1, SQLITE_STATIC);
-}
-
-// The length of the number at the start of the text: digits with a decimal point, then an exponent.
-std::size_t numberLength(std::string_view text) {
-    const auto digitsFrom = [&](std::size_t at) {
-        return std::min(text.find_first_not_of("0123456789", at), text.size());
-    };
-    std::size_t end = digitsFrom(0);
-    if (end < text.size() && text[end] == '.') end = digitsFrom(end + 1);
-    if (text.substr(0, end).find_first_of("0123456789") == std::string_view::npos) return 0;
-    if (end == text.size() || (text[end] != 'e' && text[end] != 'E')) return end;
-    const std::size_t sign =
-        end + 1 < text.size() && (text[end + 1] == '+' || text[end + 1] == '-');
-    const std::size_t exponent = digitsFrom(end + 1 + sign);
-    return exponent > end + 1 + sign ? exponent : end;
-}
-
-// Text reads as a number the way that the file's own engine casts it: blanks, a sign, then the
-// longest number at the start, with no hex and no words. Not strtod: a host such as a JVM sets the
-// locale, and with it the decimal sign.
-double toNumber(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    text = text.substr(0, numberLength(text));
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        const auto exponent = text.find_first_of("eE");
-        value = exponent < text.size() && text[exponent + 1] == '-' ? 0 : DBL_MAX;
-    }
-    return negative ? -value : value;
 }
 
 // No codes of SQLite's: the table kv lacks a column "value" or an index that keeps "key" unique;
@@ -250,7 +218,7 @@ int Store::execute(const char* sql) {
 }
 
 double Store::number(std::string_view key) const {
-    return toNumber(getString(key));
+    return textToNumber(getString(key));
 }
 
 float Store::getFloat(std::string_view key) const {
@@ -259,7 +227,7 @@ float Store::getFloat(std::string_view key) const {
 
 // By way of its shortest text, so that other readers find 0.1 and not 0.10000000149.
 void Store::setFloat(std::string_view key, float value) {
-    set(key, toNumber(fmt::format("{}", value)));
+    set(key, textToNumber(fmt::format("{}", value)));
 }
 
 int Store::getInt(std::string_view key) const {

@@ -16,10 +16,11 @@ namespace engine {
 
 /// The persistent key-value store. A missing key reads as the zero of its type.
 ///
-/// Whatever was set since the last flush reaches the disk together or not at all. A damaged file
-/// is set aside and a new one begun with all that is held; one that cannot be written is reported
-/// once, play goes on, and each later flush tries again. What may not be read, or is no file, is
-/// left alone while play goes on in memory.
+/// Whatever was set since the last flush reaches the disk together or not at all. A damaged file,
+/// or a table that does not keep what is written, is set aside and a new one begun with all that
+/// is held; one that cannot be written is reported once, play goes on, and each later flush tries
+/// again. Another program's lock is waited for at launch and at quit, never during play. What may
+/// not be read, or is no file, is left alone while play goes on in memory.
 class Store {
 public:
     /// Keeps its values in progress.db in this folder, or only in memory for an empty path.

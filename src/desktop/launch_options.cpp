@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace quorvamel {
 namespace {
@@ -19,6 +20,17 @@ std::optional<float> parseSide(std::string_view text) {
     const auto side = parseWholeNumber(text, kShortestSide, kLongestSide);
     if (!side) return std::nullopt;
     return static_cast<float>(*side);
+}
+
+// A file of its own can be had in a folder that may be written but not listed, and opened in one
+// that another may write to; the folder itself is the last resort. Never blocks, even on a pipe.
+int openLockable(const fs::path& folder) {
+    const std::string file = (folder / "progress.lock").string();
+    for (const int mode : {O_RDWR | O_CREAT, O_RDONLY}) {
+        const int descriptor = open(file.c_str(), mode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (descriptor >= 0) return descriptor;
+    }
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -47,16 +59,21 @@ fs::path defaultAssetFolder() {
 }
 
 // The lock goes with the process, however it ends.
-FolderLock::FolderLock(const fs::path& folder) {
+FolderLock::FolderLock(const fs::path& folder) : folder_(folder) {
     if (folder.empty()) return;
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    descriptor_ = openLockable(folder);
+    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    if (reason == EWOULDBLOCK) {
         close(descriptor_);
         throw std::runtime_error(fmt::format(
             "the progress in {} is in use by another copy of the game", folder.string()));
     }
+    logWarning(fmt::format("the progress in {} cannot be locked ({}); it is not kept",
+                           folder.string(), std::strerror(reason)));
+    folder_.clear();
 }
 
 FolderLock::~FolderLock() {

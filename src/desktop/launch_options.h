@@ -20,13 +20,19 @@ std::filesystem::path defaultAssetFolder();
 /// Keeps a second copy of the game from playing on the same progress while it lives.
 class FolderLock {
 public:
-    /// Throws if another copy holds the folder. An empty path locks nothing.
+    /// Throws if another copy holds the folder. Where no lock can be had, it says so and keeps no
+    /// progress there. An empty path locks nothing.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    /// Where progress may be kept: the folder if it is locked, else nothing, which keeps it in
+    /// memory.
+    const std::filesystem::path& folder() const { return folder_; }
+
 private:
+    std::filesystem::path folder_;
     int descriptor_ = -1;
 };
 

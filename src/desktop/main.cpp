@@ -37,10 +37,9 @@ void play(const Options& options) {
     requireAssetFolder(options.assets);
     DesktopHost host([] { return sdl::confirm("Quit the game?", "Quit", "Keep playing"); });
     LoggedAnalytics analytics;
-    const std::filesystem::path data = dataFolder(options);
-    const FolderLock lock(data);
+    const FolderLock lock(dataFolder(options));
     Game game(sdl::makeBackends(GameApp::windowSettings(), options.display),
-              {options.assets, data, std::random_device()()}, host, analytics);
+              {options.assets, lock.folder(), std::random_device()()}, host, analytics);
     host.reportLoadedAds();
     sdl::runFrameLoop(game.engine(), game.application());
 }

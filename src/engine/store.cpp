@@ -3,22 +3,25 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstring>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/text_number.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Long enough for another program to finish with the file, short enough not to freeze play.
+// Long enough for another program to finish with the file at launch and at quit, short enough not
+// to freeze play.
 constexpr int kPatience = 1000;  // ms
+// What a save during play may wait for a lock; the next save tries again.
+constexpr int kFramePatience = 2;  // ms
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -45,21 +48,17 @@ void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text(statement, index, value.c_str(), -1, SQLITE_STATIC);
 }
 
-// Not strtod: a host such as a JVM sets the locale, and with it the decimal sign. Blanks before a
-// number are skipped, as other readers of the file skip them.
-double toNumber(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return std::isfinite(value) ? value : 0;
-}
-
-// No code of SQLite's: the table kv lacks a column "value" or an index that keeps "key" unique.
+// No codes of SQLite's: the table kv lacks a column "value" or an index that keeps "key" unique;
+// or it took a save without error but does not hold what was saved.
 constexpr int kUnfitTable = -1;
+constexpr int kUnkept = -2;
 
+// A table that refuses what is written is as unfit as a damaged file; space, locks and permissions
+// are not the file's fault.
 bool isDamage(int status) {
     return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR ||
-           status == kUnfitTable;
+           status == SQLITE_CONSTRAINT || status == SQLITE_MISMATCH || status == kUnfitTable ||
+           status == kUnkept;
 }
 
 bool servesAsTable(sqlite3* database) {
@@ -121,6 +120,8 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
         return;
     }
     const int status = load();
+    patience_ = kFramePatience;
+    if (database_) sqlite3_busy_timeout(database_.get(), patience_);
     if (isDamage(status)) {
         if (status != kUnfitTable) values_.clear();
         writeAfresh();
@@ -131,8 +132,14 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
 }
 
 Store::~Store() {
+    patience_ = kPatience;
+    if (database_) sqlite3_busy_timeout(database_.get(), patience_);
     try {
         flush();
+        if (!changed_.empty()) {
+            logWarning(
+                fmt::format("{} cannot be written; the last saves are lost", file_.string()));
+        }
     } catch (const std::exception& error) {
         logWarning(error.what());
     }
@@ -146,33 +153,48 @@ int Store::load() {
     if (connected == SQLITE_OK || connected == kUnfitTable) status = readAll();
     if (status == SQLITE_OK) status = connected;
     if (status == SQLITE_OK || isDamage(status)) return status;
-    // The disk is full or read-only. What can be read still counts, and writing is tried later.
+    // The disk is full or read-only, or another program holds the file. What can be read still
+    // counts, and writing is tried later.
     connected_ = false;
-    if (readAll() == SQLITE_OK) return SQLITE_READONLY;
-    const int opened = open(immutableAddress(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    return opened == SQLITE_OK && readAll() == SQLITE_OK ? SQLITE_READONLY : SQLITE_CANTOPEN;
+    return readOnly() ? SQLITE_READONLY : SQLITE_CANTOPEN;
+}
+
+// Each reader asks less of the folder than the one before. The second needs no shared index and
+// no lock, so it reads the log even where nothing may be written; the last reads only the file.
+bool Store::readOnly() {
+    const auto reads = [&](const std::string& address, const char* system, const char* sql) {
+        return open(address, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, system) == SQLITE_OK &&
+               execute(sql) == SQLITE_OK && readAll() == SQLITE_OK;
+    };
+    return reads(file_.string(), nullptr, "") ||
+           reads(file_.string(), "unix-none", "PRAGMA locking_mode=EXCLUSIVE") ||
+           reads(immutableAddress(file_), nullptr, "");
 }
 
 int Store::connect() {
     int status = open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (status == SQLITE_OK) {
-        // A log folded back every few commits, and cut short after, fits on a nearly full disk.
+        // The file's locks are held from the start, as the folder is this game's alone, so no
+        // shared index takes room beside the log. The log is cut short after each fold.
         status = execute(
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-            "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=131072;"
-            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+            "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+            "PRAGMA journal_size_limit=131072");
     }
+    foldsOnlyWhereRoomy_ = !roomy();
+    if (status == SQLITE_OK) status = fitLogToRoom();
+    if (status == SQLITE_OK)
+        status = execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
     if (status == SQLITE_OK && !servesAsTable(database_.get())) status = kUnfitTable;
     connected_ = status == SQLITE_OK;
     return status;
 }
 
-int Store::open(const std::string& address, int flags) {
+int Store::open(const std::string& address, int flags, const char* system) {
     database_.reset();
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open_v2(address.c_str(), &handle, flags, nullptr);
+    const int status = sqlite3_open_v2(address.c_str(), &handle, flags, system);
     database_.reset(handle);
-    sqlite3_busy_timeout(handle, kPatience);
+    sqlite3_busy_timeout(handle, patience_);
     return status;
 }
 
@@ -196,7 +218,7 @@ int Store::execute(const char* sql) {
 }
 
 double Store::number(std::string_view key) const {
-    return toNumber(getString(key));
+    return textToNumber(getString(key));
 }
 
 float Store::getFloat(std::string_view key) const {
@@ -205,7 +227,7 @@ float Store::getFloat(std::string_view key) const {
 
 // By way of its shortest text, so that other readers find 0.1 and not 0.10000000149.
 void Store::setFloat(std::string_view key, float value) {
-    set(key, toNumber(fmt::format("{}", value)));
+    set(key, textToNumber(fmt::format("{}", value)));
 }
 
 int Store::getInt(std::string_view key) const {
@@ -237,23 +259,65 @@ void Store::flush() {
     }
 }
 
+// A save that finds no room folds the log back into the file and cuts it short, then tries again.
 int Store::writeChanges() {
-    int status = connected_ ? SQLITE_OK : connect();
+    int status = writeOnce();
+    if (status == SQLITE_FULL || status == SQLITE_IOERR) {
+        if (database_) execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        status = writeOnce();
+    }
+    return status;
+}
+
+// On a roomy disk the log is folded back every 32 pages. Where it is nearly full, after every save,
+// so that the file grows while there is room for it and the log never holds more than one save.
+int Store::fitLogToRoom() {
+    if (roomy() == foldsOnlyWhereRoomy_) return SQLITE_OK;
+    foldsOnlyWhereRoomy_ = !foldsOnlyWhereRoomy_;
+    return execute(foldsOnlyWhereRoomy_ ? "PRAGMA wal_autocheckpoint=32"
+                                        : "PRAGMA wal_autocheckpoint=1");
+}
+
+bool Store::roomy() const {
+    constexpr std::uintmax_t kRoom = 512 * 1024;
+    std::error_code unknown;  // as roomy
+    return fs::space(file_.parent_path(), unknown).available >= kRoom;
+}
+
+int Store::writeOnce() {
+    int status = connected_ ? fitLogToRoom() : connect();
     if (status == SQLITE_OK) status = execute("BEGIN IMMEDIATE");
     if (status != SQLITE_OK) return status;
     const Statement insert =
         prepare(database_.get(), "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
     const auto write = [&](const std::string& key) {
-        sqlite3_reset(insert.get());
-        bindValue(insert.get(), 1, key);
-        std::visit([&](const auto& value) { bindValue(insert.get(), 2, value); }, values_[key]);
-        status = sqlite3_step(insert.get());
+        status = bindRow(insert.get(), key) ? sqlite3_step(insert.get()) : SQLITE_MISUSE;
         return status == SQLITE_DONE;
     };
     status = insert ? SQLITE_OK : sqlite3_errcode(database_.get());
-    if (insert && std::ranges::all_of(changed_, write)) status = execute("COMMIT");
+    if (insert && std::ranges::all_of(changed_, write)) status = keepsWhatWasWritten();
+    if (status == SQLITE_OK) status = execute("COMMIT");
     if (status != SQLITE_OK) execute("ROLLBACK");
     return status;
+}
+
+// A trigger or a default may change or drop a row without an error; reading it back shows that.
+int Store::keepsWhatWasWritten() {
+    const Statement query =
+        prepare(database_.get(), "SELECT count(*) FROM kv WHERE key = ?1 AND value IS ?2");
+    const auto kept = [&](const std::string& key) {
+        return bindRow(query.get(), key) && sqlite3_step(query.get()) == SQLITE_ROW &&
+               sqlite3_column_int(query.get(), 0) == 1;
+    };
+    if (!query) return sqlite3_errcode(database_.get());
+    return std::ranges::all_of(changed_, kept) ? SQLITE_OK : kUnkept;
+}
+
+bool Store::bindRow(sqlite3_stmt* statement, const std::string& key) {
+    sqlite3_reset(statement);
+    bindValue(statement, 1, key);
+    std::visit([&](const auto& value) { bindValue(statement, 2, value); }, values_[key]);
+    return statement != nullptr;
 }
 
 void Store::leaveAlone(std::string_view what) {

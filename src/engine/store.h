@@ -10,15 +10,17 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
 /// The persistent key-value store. A missing key reads as the zero of its type.
 ///
-/// Whatever was set since the last flush reaches the disk together or not at all. A damaged file
-/// is set aside and a new one begun with all that is held; one that cannot be written is reported
-/// once, play goes on, and each later flush tries again. What may not be read, or is no file, is
-/// left alone while play goes on in memory.
+/// Whatever was set since the last flush reaches the disk together or not at all. A damaged file,
+/// or a table that does not keep what is written, is set aside and a new one begun with all that
+/// is held; one that cannot be written is reported once, play goes on, and each later flush tries
+/// again. Another program's lock is waited for at launch and at quit, never during play. What may
+/// not be read, or is no file, is left alone while play goes on in memory.
 class Store {
 public:
     /// Keeps its values in progress.db in this folder, or only in memory for an empty path.
@@ -44,11 +46,18 @@ private:
 
     double number(std::string_view key) const;
     void set(std::string_view key, Value value);
-    int open(const std::string& address, int flags);
+    int open(const std::string& address, int flags, const char* system = nullptr);
     int load();
+    /// Reads what it can where the file may not be written.
+    bool readOnly();
     int connect();
     int readAll();
     int writeChanges();
+    int writeOnce();
+    int fitLogToRoom();
+    bool roomy() const;
+    int keepsWhatWasWritten();
+    bool bindRow(sqlite3_stmt* statement, const std::string& key);
     /// Plays on in memory, and says why the file is not used.
     void leaveAlone(std::string_view what);
     /// Keeps a damaged file under another name and writes all that is held to a new one.
@@ -60,6 +69,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> changed_;
     bool connected_ = false;  ///< open for writing, with the table in place
+    int patience_ = 1000;     ///< ms that a lock is waited for
+    bool foldsOnlyWhereRoomy_ = true;
     bool failureReported_ = false;
 };
 

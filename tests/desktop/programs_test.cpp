@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -76,6 +77,55 @@ TEST(Programs, TheGamePlaysWithoutAnAudioDeviceAndKeepsProgressInTheDataFolderTo
     EXPECT_THAT(outcome.output, HasSubstr("main: initApp"));
     EXPECT_THAT(outcome.output, HasSubstr("is in use by another copy of the game"));
     EXPECT_THAT(outcome.output, HasSubstr("second copy 1\n"));
+}
+
+/// Whether a check holds for the owner of the folder, run as an ordinary user where the tests run
+/// as root, to whom modes do not apply.
+bool holdsForOwnerOf(const std::filesystem::path& folder, const std::function<bool()>& check) {
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool root = geteuid() == 0;
+        _exit((!root || (chown(folder.c_str(), kNobody, kNobody) == 0 && setuid(kNobody) == 0)) &&
+                      check()
+                  ? 0
+                  : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
+TEST(FolderLockTest, TwoCopiesNeverBothKeepProgressInOneFolderWhateverItsMode) {
+    namespace fs = std::filesystem;
+    const playtest::TemporaryFolder temporary;
+    fs::permissions(temporary.path(), fs::perms{0711});
+    const std::pair<fs::perms, bool> cases[] = {
+        {fs::perms{0333}, true},   // may be written, not listed
+        {fs::perms{0555}, true},   // may be listed, not written
+        {fs::perms{0111}, false},  // neither: nothing can be locked
+    };
+    for (const auto& [mode, lockable] : cases) {
+        const fs::path data = temporary.path() / fmt::format("{:o}", static_cast<int>(mode));
+        fs::create_directory(data);
+        EXPECT_TRUE(holdsForOwnerOf(data, [&] {
+            fs::permissions(data, mode);
+            std::vector<std::string> warnings;
+            engine::setLogSink([&](engine::LogLevel, std::string_view, std::string_view text) {
+                warnings.emplace_back(text);
+            });
+            const FolderLock first(data);
+            try {
+                const FolderLock second(data);
+                return !lockable && first.folder().empty() && second.folder().empty() &&
+                       warnings.size() == 2;
+            } catch (const std::runtime_error& error) {
+                return lockable && first.folder() == data && warnings.empty() &&
+                       std::string(error.what()).find("in use by another copy") !=
+                           std::string::npos;
+            }
+        })) << fmt::format("{:o}", static_cast<int>(mode));
+    }
 }
 
 TEST(Programs, AScriptPrintsWhatHappensTheSameWayEveryTime) {

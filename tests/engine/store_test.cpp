@@ -1,73 +1,7 @@
-#include <fmt/core.h>
-#include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <climits>
-#include <csignal>
-
-#include "engine/engine_fixture.h"
+#include "engine/store_fixture.h"
 
 namespace engine {
 namespace {
-
-namespace fs = std::filesystem;
-
-class StoreTest : public testing::Test {
-protected:
-    bool countsOnFromFiveWithOneWarning() {
-        Store store(folder);
-        for (int i = 0; i < 3; ++i) {
-            store.setInt("coins", store.getInt("coins") + 1);
-            store.flush();
-        }
-        return store.getInt("coins") == 8 && warnings.lines.size() == 1;
-    }
-
-    /// Runs a check in a process that file permissions apply to, as they do not to root.
-    static bool holdsForOrdinaryUser(const std::function<bool()>& check) {
-        constexpr uid_t kNobody = 65534;
-        const pid_t child = fork();
-        if (child == 0) _exit((geteuid() != 0 || setuid(kNobody) == 0) && check() ? 0 : 1);
-        int status = -1;
-        waitpid(child, &status, 0);
-        return status == 0;
-    }
-
-    /// Counts on in two keys, flush after flush, and tells the pipe of each.
-    [[noreturn]] void countForEver(int pipe) {
-        Store store(folder);
-        for (int count = store.getInt("count") + 1;; ++count) {
-            store.setInt("count", count);
-            store.setString("copy", std::to_string(count) + std::string(5000, ' '));
-            store.flush();
-            if (write(pipe, &count, sizeof count) < 0) _exit(1);
-        }
-    }
-
-    /// Answers the last count that is known to have been flushed.
-    int killWhileCounting(int flushes) {
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        if (child == 0) countForEver(ends[1]);
-        close(ends[1]);
-        int count = 0;
-        while (read(ends[0], &count, sizeof count) > 0) {
-            if (--flushes == 0) kill(child, SIGKILL);
-        }
-        close(ends[0]);
-        waitpid(child, nullptr, 0);
-        return count;
-    }
-
-    quorvamel::playtest::TemporaryFolder temporary;
-    const fs::path folder = temporary.path();
-    const fs::path file = folder / "progress.db";
-    Warnings warnings;
-};
 
 TEST_F(StoreTest, KeepsEachTypeAndReadsOddValuesAsHarmlessNumbers) {
     {
@@ -137,15 +71,8 @@ TEST_F(StoreTest, ATableOfAnotherShapeIsUsedByItsColumnNamesOrElseSetAside) {
     };
     for (int round = 0; const auto& [table, serves] : cases) {
         const fs::path data = folder / std::to_string(++round);
-        fs::create_directory(data);
-        sqlite3* database = nullptr;
-        sqlite3_open((data / "progress.db").c_str(), &database);
-        sqlite3_exec(
-            database,
-            fmt::format("CREATE TABLE {}; INSERT INTO kv(key, value) VALUES(5, 167)", table)
-                .c_str(),
-            nullptr, nullptr, nullptr);
-        sqlite3_close(database);
+        makeFile(data,
+                 fmt::format("CREATE TABLE {}; INSERT INTO kv(key, value) VALUES(5, 167)", table));
         {
             Store store(data);
             store.setInt("TotalGems", store.getInt("5") + 1);
@@ -241,32 +168,13 @@ TEST_F(StoreTest, ANearlyFullDiskKeepsEverySaveAndTriesAgainAfterOneFails) {
 
 TEST_F(StoreTest, ALockHeldAtLaunchIsWaitedFor) {
     Store(folder).setInt("coins", 5);
-    const auto inRollbackMode = [&](const char* sql) {
-        sqlite3* other = nullptr;
-        sqlite3_open(file.c_str(), &other);
-        sqlite3_exec(other, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-        sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
-        return other;
-    };
-    sqlite3_close(inRollbackMode(""));
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    if (fork() == 0) {
-        sqlite3* other = inRollbackMode("BEGIN EXCLUSIVE");
-        std::ignore = write(ends[1], "!", 1);
-        usleep(500'000);
-        _exit(sqlite3_close_v2(other) == SQLITE_OK ? 0 : 1);
-    }
-    char held = 0;
-    ASSERT_EQ(read(ends[0], &held, 1), 1);
+    holdLockFor(500'000, "PRAGMA journal_mode=DELETE");
     {
         Store store(folder);
         store.setInt("coins", store.getInt("coins") + 1);
         store.flush();
     }
     wait(nullptr);
-    close(ends[0]);
-    close(ends[1]);
     EXPECT_EQ(Store(folder).getInt("coins"), 6);
     EXPECT_THAT(warnings.lines, testing::IsEmpty());
 }

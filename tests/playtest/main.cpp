@@ -43,6 +43,7 @@ CLI::App& addMode(CLI::App& command, const char* name, const char* summary, Run 
         ->type_name("DIR");
     mode.callback([options, run = std::move(run)] {
         const FolderLock lock(options->data);
+        options->data = lock.folder();
         if (!run(*options)) throw CLI::RuntimeError(EXIT_FAILURE);
     });
     return mode;

@@ -24,6 +24,27 @@ const std::regex kLevelsOwnKey(
 
 using Values = std::map<std::string, std::string>;
 
+/// Every key of those kinds that a level could set, numbered more widely than any level does.
+std::set<std::string> everyLevelsOwnKey() {
+    constexpr int kMost = 20;
+    std::set<std::string> all{keys::kTotalGems, keys::kSliderTop, keys::kSpring, keys::kTileDesign,
+                              keys::kBushShape};
+    for (int n = 1; n <= kMost; ++n) {
+        for (auto* key :
+             {keys::levelComplete, keys::bathroomViewComplete, keys::kitchenViewComplete,
+              keys::houseItem, keys::carItem, keys::dogHouseItem, keys::dogItem, keys::flower,
+              keys::toy, keys::toyX, keys::toyY})
+            all.insert(key(n));
+        for (int panel = 1; panel <= kLevelCount; ++panel) {
+            for (int level = 1; level <= kLevelCount; ++level) {
+                all.insert(keys::coinUnlock(level, panel, n));
+                all.insert(keys::videoUnlock(level, panel, n));
+            }
+        }
+    }
+    return all;
+}
+
 struct Write {
     std::string key;
     std::string value;
@@ -47,13 +68,44 @@ struct Watch {
     std::function<void(std::string_view)> stored;
     std::function<void(const Values&)> saved;
     std::function<void()> levelBegins = [] {};
+    std::function<void()> levelEnds = [] {};
 };
 
-/// What the game holds of these keys, with the coins as it counts them: a total that it has not
-/// stored shows too.
+/// The keys that the game also keeps as its own numbers, with those numbers, as the store would
+/// write them. A zero that was never stored is left out: a missing key reads as zero.
+Values ownNumbers() {
+    constexpr int kSlotsLoaded = 10;
+    Values own;
+    const auto put = [&](const std::string& key, auto value) {
+        if (store().has(key) || value != decltype(value){}) own[key] = fmt::format("{}", value);
+    };
+    for (int i = 1; i <= kSlotsLoaded; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        put(keys::houseItem(i), decor.IsHouseItem[slot]);
+        put(keys::carItem(i), decor.CarItemInt[slot]);
+        put(keys::dogHouseItem(i), decor.DogHosetInt[slot]);
+        put(keys::dogItem(i), decor.DogItemInt[slot]);
+        put(keys::flower(i), int{decor.FlowerInt[slot]});
+        put(keys::toy(i), int{decor.ToysInt[slot]});
+        put(keys::toyX(i), decor.ToysPosX[slot]);
+        put(keys::toyY(i), decor.ToysPosY[slot]);
+    }
+    put(keys::kTileDesign, decor.TileDesignInt);
+    put(keys::kBushShape, decor.TreeSeInt);
+    put(keys::kSliderTop, decor.SliderTop);
+    put(keys::kSpring, decor.SpringInt);
+    return own;
+}
+
+/// What the game holds of these keys: its own numbers where it keeps them, such as the coins as
+/// it counts them, so that a value that it never stores shows too.
 Values held(const std::set<std::string>& keys) {
+    const Values own = ownNumbers();
     Values values;
-    for (const std::string& key : keys) values[key] = store().getString(key);
+    for (const std::string& key : keys) {
+        const auto found = own.find(key);
+        values[key] = found != own.end() ? found->second : store().getString(key);
+    }
     values[keys::kTotalGems] = std::to_string(economy.TotalGems);
     return values;
 }
@@ -78,6 +130,7 @@ void play(int level, const std::filesystem::path& data, const Watch& watch) {
     watch.levelBegins();
     session.goToLevel(level);
     player.finishLevel();
+    watch.levelEnds();
 }
 
 Write writeOf(std::string_view line) {
@@ -85,10 +138,16 @@ Write writeOf(std::string_view line) {
     return {std::string(line.substr(0, blank)), std::string(line.substr(blank + 1))};
 }
 
-/// Plays twice: once to learn which of the level's own keys it writes after the launch, once to
-/// record it.
+/// Plays twice: once to learn which of the level's own keys it sets after the launch, once to
+/// record it. A key counts as set if the store wrote it, or if the game holds another value for it
+/// at the end than at the start: one that it sets but never writes is watched too.
+///
+/// The store names a key as written only once the transaction holding it has committed, so what
+/// it names stands for the disk; the kills then read the disk itself.
 Recording record(int level) {
     bool begun = false;
+    const std::set<std::string> candidates = everyLevelsOwnKey();
+    Values atStart;
     Watch watch{.stored =
                     [&](std::string_view line) {
                         std::string key = writeOf(line).key;
@@ -96,9 +155,19 @@ Recording record(int level) {
                             watch.keys.insert(std::move(key));
                     },
                 .saved = [](const Values&) {},
-                .levelBegins = [&] { begun = true; }};
+                .levelBegins =
+                    [&] {
+                        begun = true;
+                        atStart = held(candidates);
+                    },
+                .levelEnds =
+                    [&] {
+                        for (const auto& [key, value] : held(candidates)) {
+                            if (atStart[key] != value) watch.keys.insert(key);
+                        }
+                    }};
     play(level, {}, watch);
-    watch.levelBegins = [] {};
+    watch.levelBegins = watch.levelEnds = [] {};
     Recording recording{.keys = watch.keys};
     watch.stored = [&](std::string_view line) { recording.writes.push_back(writeOf(line)); };
     watch.saved = [&](const Values& held) {

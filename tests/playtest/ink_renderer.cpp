@@ -135,40 +135,39 @@ void InkTexture::draw(std::span<const Quad> quads) {
 
 // Pixels are sampled at their middles, as the renderer does without smoothing.
 void InkTexture::draw(const Quad& quad) {
-    const Transform toPixels = Transform::stretch(1 / kUnitsPerPixel);
-    const Rect area = toPixels.bounds(boundsOf(quad).overlap(quad.clip))
-                          .overlap({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    const Rect area = pixelsUnder(quad);
     if (area.empty()) return;
     const auto* source = dynamic_cast<const InkTexture*>(quad.texture);
     const Transform toSource =
-        sidesOf(quad, true) * sidesOf(quad, false).inverse() * toPixels.inverse();
-    const int opacity = std::clamp(quad.opacity, 0, kOpaque);
+        sidesOf(quad, true) * sidesOf(quad, false).inverse() * Transform::stretch(kUnitsPerPixel);
     const bool fillsBox = isUpright(quad);
     for (int y = static_cast<int>(area.y); y < static_cast<int>(std::ceil(area.top())); ++y) {
         for (int x = static_cast<int>(area.x); x < static_cast<int>(std::ceil(area.right())); ++x) {
             const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             if (!fillsBox && !isInside(quad, middle * kUnitsPerPixel)) continue;
-            Sample ink{kOpaque, 0};
-            if (source) ink = source->sample(toSource(middle));
-            if (ink.alpha == 0) continue;
-            blend(y * width_ + x,
-                  {static_cast<std::uint8_t>(ink.alpha * opacity / kOpaque), ink.picture},
-                  quad.blend);
+            const Sample ink = source ? source->sample(toSource(middle)) : Sample{kOpaque, 0};
+            if (ink.alpha != 0) blend(y * width_ + x, ink, quad);
         }
     }
 }
 
-void InkTexture::blend(int pixel, Sample source, Blend blend) {
+Rect InkTexture::pixelsUnder(const Quad& quad) const {
+    return Transform::stretch(1 / kUnitsPerPixel)
+        .bounds(boundsOf(quad).overlap(quad.clip))
+        .overlap({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+}
+
+void InkTexture::blend(int pixel, Sample source, const Quad& quad) {
+    const int alpha = source.alpha * std::clamp(quad.opacity, 0, kOpaque) / kOpaque;
     const int was = alpha_[pixel];
-    const int left = was * (kOpaque - source.alpha) / kOpaque;
-    if (blend == Blend::Erase) {
+    const int left = was * (kOpaque - alpha) / kOpaque;
+    if (quad.blend == Blend::Erase) {
         alpha_[pixel] = static_cast<std::uint8_t>(left);
         return;
     }
-    if (blend == Blend::Add ? source.alpha >= was : source.alpha >= left)
-        pictures_[pixel] = source.picture;
-    const int now = blend == Blend::Add ? was + source.alpha : source.alpha + left;
-    alpha_[pixel] = static_cast<std::uint8_t>(std::min(kOpaque, now));
+    const bool adds = quad.blend == Blend::Add;
+    if (adds ? alpha >= was : alpha >= left) pictures_[pixel] = source.picture;
+    alpha_[pixel] = static_cast<std::uint8_t>(std::min(kOpaque, alpha + (adds ? was : left)));
 }
 
 std::unique_ptr<Texture> InkRenderer::loadPicture(const std::filesystem::path& file, Size size) {

@@ -44,7 +44,9 @@ private:
     Sample sample(Vec2 share) const;
     void readFile() const;
     void draw(const Quad& quad);
-    void blend(int pixel, Sample source, Blend blend);
+    /// The pixels that the quad may cover.
+    Rect pixelsUnder(const Quad& quad) const;
+    void blend(int pixel, Sample source, const Quad& quad);
 
     std::unique_ptr<Texture> inner_;
     std::filesystem::path file_;

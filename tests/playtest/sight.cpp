@@ -20,9 +20,10 @@ bool isListEntry(const Node& node) {
     return node.parent() && dynamic_cast<const ScrollView*>(node.parent()->parent());
 }
 
-/// Calls on each node that is drawn, with where it is drawn and what may show of it.
-void gather(const Node& node, const Transform& parentToWorld, Rect clip,
-            const std::function<void(const Node&, const Transform&, const Rect&)>& drawn) {
+/// Hears of each node that is drawn, with where it is drawn and what may show of it.
+using OnDrawn = std::function<void(const Node&, const Transform& world, const Rect& clip)>;
+
+void gather(const Node& node, const Transform& parentToWorld, Rect clip, const OnDrawn& drawn) {
     if (!node.visible) return;
     const Transform world = parentToWorld * node.toParent();
     if (dynamic_cast<const ScrollView*>(&node))
@@ -32,8 +33,7 @@ void gather(const Node& node, const Transform& parentToWorld, Rect clip,
     for (const auto& child : node.children()) gather(*child, world, clip, drawn);
 }
 
-void gatherDrawn(const Scene& scene,
-                 const std::function<void(const Node&, const Transform&, const Rect&)>& drawn) {
+void gatherDrawn(const Scene& scene, const OnDrawn& drawn) {
     gather(scene, {}, Rect::of(view().windowSize()), drawn);
 }
 

@@ -71,40 +71,50 @@ struct Watch {
     std::function<void()> levelEnds = [] {};
 };
 
-/// The keys that the game also keeps as its own numbers, with those numbers, as the store would
-/// write them. A zero that was never stored is left out: a missing key reads as zero.
-Values ownNumbers() {
-    constexpr int kSlotsLoaded = 10;
-    Values own;
-    const auto put = [&](const std::string& key, auto value) {
-        if (store().has(key) || value != decltype(value){}) own[key] = fmt::format("{}", value);
-    };
-    for (int i = 1; i <= kSlotsLoaded; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        put(keys::houseItem(i), decor.IsHouseItem[slot]);
-        put(keys::carItem(i), decor.CarItemInt[slot]);
-        put(keys::dogHouseItem(i), decor.DogHosetInt[slot]);
-        put(keys::dogItem(i), decor.DogItemInt[slot]);
-        put(keys::flower(i), int{decor.FlowerInt[slot]});
-        put(keys::toy(i), int{decor.ToysInt[slot]});
-        put(keys::toyX(i), decor.ToysPosX[slot]);
-        put(keys::toyY(i), decor.ToysPosY[slot]);
-    }
-    put(keys::kTileDesign, decor.TileDesignInt);
-    put(keys::kBushShape, decor.TreeSeInt);
-    put(keys::kSliderTop, decor.SliderTop);
-    put(keys::kSpring, decor.SpringInt);
-    return own;
+/// Reads one of the game's own numbers as the store would write it, if it is to be stored.
+using OwnNumber = std::function<std::optional<std::string>()>;
+
+/// The keys that the game also keeps as its own numbers. A zero that was never stored reads the
+/// same as none, since a missing key reads as zero.
+const std::map<std::string, OwnNumber, std::less<>>& ownNumbers() {
+    static const auto all = [] {
+        constexpr std::size_t kSlotsLoaded = 10;
+        std::map<std::string, OwnNumber, std::less<>> own;
+        const auto add = [&](const std::string& key, const auto& number) {
+            own[key] = [key, &number]() -> std::optional<std::string> {
+                using Number = std::remove_cvref_t<decltype(number)>;
+                if (!store().has(key) && number == Number{}) return std::nullopt;
+                return fmt::format("{}", std::is_same_v<Number, bool> ? +number : number);
+            };
+        };
+        for (std::size_t i = 1; i <= kSlotsLoaded; ++i) {
+            const int n = static_cast<int>(i);
+            add(keys::houseItem(n), decor.IsHouseItem[i]);
+            add(keys::carItem(n), decor.CarItemInt[i]);
+            add(keys::dogHouseItem(n), decor.DogHosetInt[i]);
+            add(keys::dogItem(n), decor.DogItemInt[i]);
+            add(keys::flower(n), decor.FlowerInt[i]);
+            add(keys::toy(n), decor.ToysInt[i]);
+            add(keys::toyX(n), decor.ToysPosX[i]);
+            add(keys::toyY(n), decor.ToysPosY[i]);
+        }
+        add(keys::kTileDesign, decor.TileDesignInt);
+        add(keys::kBushShape, decor.TreeSeInt);
+        add(keys::kSliderTop, decor.SliderTop);
+        add(keys::kSpring, decor.SpringInt);
+        return own;
+    }();
+    return all;
 }
 
 /// What the game holds of these keys: its own numbers where it keeps them, such as the coins as
 /// it counts them, so that a value that it never stores shows too.
 Values held(const std::set<std::string>& keys) {
-    const Values own = ownNumbers();
     Values values;
     for (const std::string& key : keys) {
-        const auto found = own.find(key);
-        values[key] = found != own.end() ? found->second : store().getString(key);
+        const auto own = ownNumbers().find(key);
+        const auto number = own != ownNumbers().end() ? own->second() : std::nullopt;
+        values[key] = number ? *number : store().getString(key);
     }
     values[keys::kTotalGems] = std::to_string(economy.TotalGems);
     return values;

@@ -148,15 +148,12 @@ Write writeOf(std::string_view line) {
     return {std::string(line.substr(0, blank)), std::string(line.substr(blank + 1))};
 }
 
-/// Plays twice: once to learn which of the level's own keys it sets after the launch, once to
-/// record it. A key counts as set if the store wrote it, or if the game holds another value for it
-/// at the end than at the start: one that it sets but never writes is watched too.
-///
-/// The store names a key as written only once the transaction holding it has committed, so what
-/// it names stands for the disk; the kills then read the disk itself.
-Recording record(int level) {
-    bool begun = false;
+/// Which of the level's own keys a play sets after the launch: those that the store writes, and
+/// those that the game holds another value for at the end than at the start, so that one that it
+/// sets but never writes is watched too.
+std::set<std::string> learnKeys(int level) {
     const std::set<std::string> candidates = everyLevelsOwnKey();
+    bool begun = false;
     Values atStart;
     Watch watch{.stored =
                     [&](std::string_view line) {
@@ -164,25 +161,33 @@ Recording record(int level) {
                         if (begun && std::regex_match(key, kLevelsOwnKey))
                             watch.keys.insert(std::move(key));
                     },
-                .saved = [](const Values&) {},
-                .levelBegins =
-                    [&] {
-                        begun = true;
-                        atStart = held(candidates);
-                    },
-                .levelEnds =
-                    [&] {
-                        for (const auto& [key, value] : held(candidates)) {
-                            if (atStart[key] != value) watch.keys.insert(key);
-                        }
-                    }};
-    play(level, {}, watch);
-    watch.levelBegins = watch.levelEnds = [] {};
-    Recording recording{.keys = watch.keys};
-    watch.stored = [&](std::string_view line) { recording.writes.push_back(writeOf(line)); };
-    watch.saved = [&](const Values& held) {
-        recording.saves.push_back({recording.writes.size(), held});
+                .saved = [](const Values&) {}};
+    watch.levelBegins = [&] {
+        begun = true;
+        atStart = held(candidates);
     };
+    watch.levelEnds = [&] {
+        for (const auto& [key, value] : held(candidates)) {
+            if (atStart[key] != value) watch.keys.insert(key);
+        }
+    };
+    play(level, {}, watch);
+    return watch.keys;
+}
+
+/// Plays twice: once to learn the keys to watch, once to record it.
+///
+/// The store names a key as written only once the transaction holding it has committed, so what
+/// it names stands for the disk; the kills then read the disk itself.
+Recording record(int level) {
+    Recording recording{.keys = learnKeys(level)};
+    const Watch watch{
+        .keys = recording.keys,
+        .stored = [&](std::string_view line) { recording.writes.push_back(writeOf(line)); },
+        .saved =
+            [&](const Values& held) {
+                recording.saves.push_back({recording.writes.size(), held});
+            }};
     play(level, {}, watch);
     return recording;
 }

@@ -19,6 +19,10 @@ public:
     void stamp(std::string_view picture, std::span<const Vec2> centers, Scale stampScale,
                Blend blend);
 
+    /// What has been drawn into it so far, if anything, and where that lies in the parent.
+    const Texture* texture() const { return texture_.get(); }
+    const Rect& area() const { return area_; }
+
 protected:
     void draw(DrawList& list, const Transform& world) override;
 

@@ -24,6 +24,27 @@ const std::regex kLevelsOwnKey(
 
 using Values = std::map<std::string, std::string>;
 
+/// Every key of those kinds that a level could set, numbered more widely than any level does.
+std::set<std::string> everyLevelsOwnKey() {
+    constexpr int kMost = 20;
+    std::set<std::string> all{keys::kTotalGems, keys::kSliderTop, keys::kSpring, keys::kTileDesign,
+                              keys::kBushShape};
+    for (int n = 1; n <= kMost; ++n) {
+        for (auto* key :
+             {keys::levelComplete, keys::bathroomViewComplete, keys::kitchenViewComplete,
+              keys::houseItem, keys::carItem, keys::dogHouseItem, keys::dogItem, keys::flower,
+              keys::toy, keys::toyX, keys::toyY})
+            all.insert(key(n));
+        for (int panel = 1; panel <= kLevelCount; ++panel) {
+            for (int level = 1; level <= kLevelCount; ++level) {
+                all.insert(keys::coinUnlock(level, panel, n));
+                all.insert(keys::videoUnlock(level, panel, n));
+            }
+        }
+    }
+    return all;
+}
+
 struct Write {
     std::string key;
     std::string value;
@@ -47,13 +68,54 @@ struct Watch {
     std::function<void(std::string_view)> stored;
     std::function<void(const Values&)> saved;
     std::function<void()> levelBegins = [] {};
+    std::function<void()> levelEnds = [] {};
 };
 
-/// What the game holds of these keys, with the coins as it counts them: a total that it has not
-/// stored shows too.
+/// Reads one of the game's own numbers as the store would write it, if it is to be stored.
+using OwnNumber = std::function<std::optional<std::string>()>;
+
+/// The keys that the game also keeps as its own numbers. A zero that was never stored reads the
+/// same as none, since a missing key reads as zero.
+const std::map<std::string, OwnNumber, std::less<>>& ownNumbers() {
+    static const auto all = [] {
+        constexpr std::size_t kSlotsLoaded = 10;
+        std::map<std::string, OwnNumber, std::less<>> own;
+        const auto add = [&](const std::string& key, const auto& number) {
+            own[key] = [key, &number]() -> std::optional<std::string> {
+                using Number = std::remove_cvref_t<decltype(number)>;
+                if (!store().has(key) && number == Number{}) return std::nullopt;
+                return fmt::format("{}", std::is_same_v<Number, bool> ? +number : number);
+            };
+        };
+        for (std::size_t i = 1; i <= kSlotsLoaded; ++i) {
+            const int n = static_cast<int>(i);
+            add(keys::houseItem(n), decor.IsHouseItem[i]);
+            add(keys::carItem(n), decor.CarItemInt[i]);
+            add(keys::dogHouseItem(n), decor.DogHosetInt[i]);
+            add(keys::dogItem(n), decor.DogItemInt[i]);
+            add(keys::flower(n), decor.FlowerInt[i]);
+            add(keys::toy(n), decor.ToysInt[i]);
+            add(keys::toyX(n), decor.ToysPosX[i]);
+            add(keys::toyY(n), decor.ToysPosY[i]);
+        }
+        add(keys::kTileDesign, decor.TileDesignInt);
+        add(keys::kBushShape, decor.TreeSeInt);
+        add(keys::kSliderTop, decor.SliderTop);
+        add(keys::kSpring, decor.SpringInt);
+        return own;
+    }();
+    return all;
+}
+
+/// What the game holds of these keys: its own numbers where it keeps them, such as the coins as
+/// it counts them, so that a value that it never stores shows too.
 Values held(const std::set<std::string>& keys) {
     Values values;
-    for (const std::string& key : keys) values[key] = store().getString(key);
+    for (const std::string& key : keys) {
+        const auto own = ownNumbers().find(key);
+        const auto number = own != ownNumbers().end() ? own->second() : std::nullopt;
+        values[key] = number ? *number : store().getString(key);
+    }
     values[keys::kTotalGems] = std::to_string(economy.TotalGems);
     return values;
 }
@@ -78,6 +140,7 @@ void play(int level, const std::filesystem::path& data, const Watch& watch) {
     watch.levelBegins();
     session.goToLevel(level);
     player.finishLevel();
+    watch.levelEnds();
 }
 
 Write writeOf(std::string_view line) {
@@ -85,25 +148,46 @@ Write writeOf(std::string_view line) {
     return {std::string(line.substr(0, blank)), std::string(line.substr(blank + 1))};
 }
 
-/// Plays twice: once to learn which of the level's own keys it writes after the launch, once to
-/// record it.
-Recording record(int level) {
+/// Which of the level's own keys a play sets after the launch: those that the store writes, and
+/// those that the game holds another value for at the end than at the start, so that one that it
+/// sets but never writes is watched too.
+std::set<std::string> learnKeys(int level) {
+    const std::set<std::string> candidates = everyLevelsOwnKey();
     bool begun = false;
+    Values atStart;
     Watch watch{.stored =
                     [&](std::string_view line) {
                         std::string key = writeOf(line).key;
                         if (begun && std::regex_match(key, kLevelsOwnKey))
                             watch.keys.insert(std::move(key));
                     },
-                .saved = [](const Values&) {},
-                .levelBegins = [&] { begun = true; }};
-    play(level, {}, watch);
-    watch.levelBegins = [] {};
-    Recording recording{.keys = watch.keys};
-    watch.stored = [&](std::string_view line) { recording.writes.push_back(writeOf(line)); };
-    watch.saved = [&](const Values& held) {
-        recording.saves.push_back({recording.writes.size(), held});
+                .saved = [](const Values&) {}};
+    watch.levelBegins = [&] {
+        begun = true;
+        atStart = held(candidates);
     };
+    watch.levelEnds = [&] {
+        for (const auto& [key, value] : held(candidates)) {
+            if (atStart[key] != value) watch.keys.insert(key);
+        }
+    };
+    play(level, {}, watch);
+    return watch.keys;
+}
+
+/// Plays twice: once to learn the keys to watch, once to record it.
+///
+/// The store names a key as written only once the transaction holding it has committed, so what
+/// it names stands for the disk; the kills then read the disk itself.
+Recording record(int level) {
+    Recording recording{.keys = learnKeys(level)};
+    const Watch watch{
+        .keys = recording.keys,
+        .stored = [&](std::string_view line) { recording.writes.push_back(writeOf(line)); },
+        .saved =
+            [&](const Values& held) {
+                recording.saves.push_back({recording.writes.size(), held});
+            }};
     play(level, {}, watch);
     return recording;
 }

@@ -201,6 +201,7 @@ TEST_F(DogDressUp, TheCoinCounterHidesNoHat) {
     const std::vector<Vec2> counter = inkedPoints(session.scene(), "MainCoinPanel", 4);
     for (int item = 1; item <= 10; ++item) {
         hat->setPicture(Dog::itemPicture(2, item));
+        hat->visible = true;
         const std::vector<Vec2> ink = inkedPoints(session.scene(), R"(V10_DogItem_2_\d+)", 4);
         const auto hidden = std::ranges::count_if(
             ink, [&](Vec2 at) { return std::ranges::find(counter, at) != counter.end(); });

@@ -196,11 +196,13 @@ TEST_F(Car, AllFoamLiesOnTheCarAndTheWaterTakesItOffWithTheMud) {
     }
 
     player.press({1050, 500});
-    rub(foam.front().center() + Vec2{200, -50}, 50);
-    EXPECT_EQ(player.findAgain(foam.front()).value().opacity, 5);
-    rub(foam.front().center() + Vec2{200, -50}, 1);
+    // A spot goes as soon as it is too faint to see, so none is left to rinse that cannot be seen.
+    const Vec2 onTheSpot = foam.front().center() + Vec2{200, -50};
+    rub(onTheSpot, 45);
+    EXPECT_EQ(player.findAgain(foam.front()).value().opacity, 30);
+    rub(onTheSpot + Vec2{0, 1}, 1);
     EXPECT_FALSE(player.findAgain(foam.front()));
-    EXPECT_EQ(opacityOf("V8_CarDurt"), kOpaque - 51);
+    EXPECT_EQ(opacityOf("V8_CarDurt"), kOpaque - 46);
     player.letGo();
     EXPECT_TRUE(audio().loopingEffects().empty());
 

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/keys.h"
 #include "app/navigation.h"
+#include "levels/pool/tile_close_up_layout.h"
 #include "playtest/walkthrough.h"
 
 // The swimming pool and its close-up. At the default window size a design point is a screen point.
@@ -110,19 +111,28 @@ protected:
     }
 };
 
+// Each stroke wipes some of the broken tile away, and until the chime some is left to see: a
+// scraper that cleared the picture before the step was done would leave the child nothing to do.
 TEST_P(PoolScraper, LeavesBrokenTileToSeeForAsLongAsTheStepGoesOn) {
     startAt("scraper");
+    const Rect tile = player.find("V3_Pop_TileCrack").value().box;
     const Seen scraper = player.find("V3_MoveTool_TileBroken").value();
     ASSERT_TRUE(player.pickUp(scraper));
     player.moveTo(scraper.center());
     const int untouched = dirtInSight();
     const std::size_t start = player.now();
+    int left = untouched;
     for (float x = 720; x > 150; x -= GetParam()) {
         for (const float y : {120.f, 530.f, 120.f}) player.moveTo({x, y});
+        const int before = std::exchange(left, dirtInSight());
+        if (player.heard(kChime, start)) break;
+        const float contact = x + tile_close_up::kScraper.drag.contact.x;
+        if (contact > tile.x && contact < tile.right()) {
+            EXPECT_LT(left, before) << "the stroke at " << x << " cleared nothing";
+        }
+        EXPECT_GT(left, 1000) << "nothing is left to scrape, but the step goes on";
     }
-    const int left = dirtInSight();
     EXPECT_LT(left, untouched / 2);
-    EXPECT_TRUE(player.heard(kChime, start) || left > 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, PoolScraper, testing::Values(60, 90, 105, 120));

@@ -43,7 +43,7 @@ TEST_F(ToyRoom, ErasingWhatIsSeenOnceFinishesCarpetAndFloor) {
         player.playUntilStep(step);
         ASSERT_TRUE(player.pickUp(player.find(tool).value()));
         const std::size_t before = player.now();
-        for (const Vec2 point : inkedPoints(session.scene(), dirt, 70)) player.moveTo(point - tip);
+        for (const Vec2 point : inkedSquares(session.scene(), dirt, 30)) player.moveTo(point - tip);
         player.letGo();
         EXPECT_TRUE(player.heard(kChime, before)) << step;
     }

@@ -4,6 +4,7 @@
 #include "desktop/launch_options.h"
 #include "engine/null/null_backends.h"
 #include "engine/sdl/sdl_backends.h"
+#include "playtest/ink_renderer.h"
 
 namespace quorvamel::playtest {
 namespace {
@@ -47,6 +48,7 @@ Backends Session::makeBackends() {
         backends.renderer = sdl::makeRenderer(GameApp::windowSettings(),
                                               {.size = options_.size, .offscreen = true});
     }
+    backends.renderer = std::make_unique<InkRenderer>(std::move(backends.renderer));
     if (options_.wrapRenderer)
         backends.renderer = options_.wrapRenderer(std::move(backends.renderer));
     if (options_.wrapMixer) backends.mixer = options_.wrapMixer(std::move(backends.mixer));

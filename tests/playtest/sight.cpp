@@ -1,12 +1,10 @@
 #include "playtest/sight.h"
 
-#include <SDL_image.h>
-
 #include <map>
 #include <regex>
 #include <unordered_map>
 
-#include "engine/sdl/handles.h"
+#include "playtest/ink_renderer.h"
 
 namespace quorvamel::playtest {
 namespace {
@@ -22,53 +20,74 @@ bool isListEntry(const Node& node) {
     return node.parent() && dynamic_cast<const ScrollView*>(node.parent()->parent());
 }
 
-void gather(const Node& node, const Transform& parentToWorld, Rect clip, const std::string& pattern,
-            std::vector<Seen>& seen) {
+/// Hears of each node that is drawn, with where it is drawn and what may show of it.
+using OnDrawn = std::function<void(const Node&, const Transform& world, const Rect& clip)>;
+
+void gather(const Node& node, const Transform& parentToWorld, Rect clip, const OnDrawn& drawn) {
     if (!node.visible) return;
     const Transform world = parentToWorld * node.toParent();
-    const Rect box = world.bounds(Rect::of(node.size));
-    if (dynamic_cast<const ScrollView*>(&node)) clip = clip.overlap(box);
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (sprite && node.opacity > 0 && !box.overlap(clip).empty() &&
-        matches(stem(*sprite), pattern)) {
-        const auto* carrier = dynamic_cast<const Sprite*>(node.parent());
-        seen.push_back({sprite, stem(*sprite), carrier ? stem(*carrier) : "", box,
-                        box.overlap(clip), node.opacity, isListEntry(node)});
-    }
+    if (dynamic_cast<const ScrollView*>(&node))
+        clip = clip.overlap(world.bounds(Rect::of(node.size)));
     if (clip.empty()) return;
-    for (const auto& child : node.children()) gather(*child, world, clip, pattern, seen);
+    drawn(node, world, clip);
+    for (const auto& child : node.children()) gather(*child, world, clip, drawn);
 }
 
-/// Which pixels of a sprite's picture show.
-class Ink {
-public:
-    explicit Ink(const Sprite& sprite)
-        : toLocal_(sprite.toWorld().inverse()), flipped_(sprite.flippedX) {
-        const sdl::Surface file(IMG_Load(assets().path(sprite.picture()).c_str()));
-        if (file) pixels_.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+void gatherDrawn(const Scene& scene, const OnDrawn& drawn) {
+    gather(scene, {}, Rect::of(view().windowSize()), drawn);
+}
 
-    bool covers(Vec2 world) const {
-        if (!pixels_) return false;
-        const Vec2 local = toLocal_(world);
-        const int x =
-            flipped_ ? pixels_->w - 1 - static_cast<int>(local.x) : static_cast<int>(local.x);
-        const int y = pixels_->h - 1 - static_cast<int>(local.y);
-        if (x < 0 || y < 0 || x >= pixels_->w || y >= pixels_->h) return false;
-        return static_cast<const Uint8*>(pixels_->pixels)[y * pixels_->pitch + 4 * x + 3] >=
-               kFaintestInk;
+/// A texture as it is drawn: where, how opaque, and whether its pixels name their pictures.
+class Drawn {
+public:
+    Drawn(const Texture* texture, const Transform& unitsToWorld, const Rect& clip, int opacity,
+          bool namesPictures)
+        : texture_(dynamic_cast<const InkTexture*>(texture)),
+          toUnits_(unitsToWorld.inverse()),
+          clip_(clip),
+          opacity_(opacity),
+          namesPictures_(namesPictures) {}
+
+    bool covers(Vec2 world, const std::string& pattern) const {
+        const Vec2 units = toUnits_(world);
+        if (!texture_ || !clip_.contains(world) || !texture_->ink.contains(units)) return false;
+        const Ink ink =
+            texture_->at({units.x / texture_->size.width, units.y / texture_->size.height});
+        return ink.alpha * opacity_ / kOpaque >= kFaintestInk &&
+               (!namesPictures_ || matches(*ink.picture, pattern));
     }
 
 private:
-    Transform toLocal_;
-    bool flipped_;
-    sdl::Surface pixels_;
+    const InkTexture* texture_;
+    Transform toUnits_;
+    Rect clip_;
+    int opacity_;
+    bool namesPictures_;
 };
 
-void gatherInk(const Node& node, const std::string& pattern, std::vector<Ink>& inks) {
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (sprite && node.opacity > 0 && matches(stem(*sprite), pattern)) inks.emplace_back(*sprite);
-    for (const auto& child : node.children()) gatherInk(*child, pattern, inks);
+Transform flipping(const Sprite& sprite) {
+    Transform flip =
+        Transform::stretch({sprite.flippedX ? -1.0 : 1.0, sprite.flippedY ? -1.0 : 1.0});
+    flip.origin = {sprite.flippedX ? sprite.size.width : 0,
+                   sprite.flippedY ? sprite.size.height : 0};
+    return flip;
+}
+
+/// The matching sprites and every mask, since a mask shows copies of what it has taken over.
+std::vector<Drawn> drawnOf(const Scene& scene, const std::string& pattern) {
+    std::vector<Drawn> drawn;
+    gatherDrawn(scene, [&](const Node& node, const Transform& world, const Rect& clip) {
+        if (node.opacity <= 0) return;
+        if (const auto* mask = dynamic_cast<const RenderTexture*>(&node)) {
+            drawn.emplace_back(mask->texture(), world * Transform::shift(mask->area().origin()),
+                               clip, node.opacity, true);
+        }
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && matches(stem(*sprite), pattern))
+            drawn.emplace_back(assets().picture(sprite->picture())->texture(),
+                               world * flipping(*sprite), clip, node.opacity, false);
+    });
+    return drawn;
 }
 
 /// The squares of a grid over the window, in rows that run to and fro, each asked for a point.
@@ -87,14 +106,9 @@ std::vector<Vec2> overWindow(float apart, const std::function<std::optional<Vec2
     return points;
 }
 
-std::vector<Ink> inksOf(const Scene& scene, const std::string& pattern) {
-    std::vector<Ink> inks;
-    gatherInk(scene, pattern, inks);
-    return inks;
-}
-
-bool inked(const std::vector<Ink>& inks, Vec2 point) {
-    return std::ranges::any_of(inks, [&](const Ink& ink) { return ink.covers(point); });
+bool inked(const std::vector<Drawn>& drawn, Vec2 point, const std::string& pattern) {
+    return std::ranges::any_of(drawn,
+                               [&](const Drawn& each) { return each.covers(point, pattern); });
 }
 
 }  // namespace
@@ -122,20 +136,30 @@ std::string substitute(const std::string& picture, const std::string& pattern,
 
 std::vector<Seen> look(const Scene& scene, const std::string& pattern) {
     std::vector<Seen> seen;
-    gather(scene, {}, Rect::of(view().windowSize()), pattern, seen);
+    gatherDrawn(scene, [&](const Node& node, const Transform& world, const Rect& clip) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        const Rect box = world.bounds(Rect::of(node.size));
+        if (!sprite || node.opacity <= 0 || box.overlap(clip).empty() ||
+            !matches(stem(*sprite), pattern))
+            return;
+        const auto* carrier = dynamic_cast<const Sprite*>(node.parent());
+        seen.push_back({sprite, stem(*sprite), carrier ? stem(*carrier) : "", box,
+                        box.overlap(clip), node.opacity, isListEntry(node)});
+    });
     return seen;
 }
 
 std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart) {
-    const std::vector<Ink> inks = inksOf(scene, pattern);
+    const std::vector<Drawn> drawn = drawnOf(scene, pattern);
     return overWindow(apart, [&](Rect square) {
-        return inked(inks, square.center()) ? std::optional(square.center()) : std::nullopt;
+        return inked(drawn, square.center(), pattern) ? std::optional(square.center())
+                                                      : std::nullopt;
     });
 }
 
 // A thin streak of dirt can run between the middles of two rows.
 std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, float apart) {
-    const std::vector<Ink> inks = inksOf(scene, pattern);
+    const std::vector<Drawn> drawn = drawnOf(scene, pattern);
     return overWindow(apart, [&](Rect square) {
         const auto nearer = [&](Vec2 one, Vec2 other) {
             return distance(one, square.center()) < distance(other, square.center());
@@ -144,7 +168,8 @@ std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, f
         for (float across = 0.5f; across < kLooksAcross; ++across) {
             for (float up = 0.5f; up < kLooksAcross; ++up) {
                 const Vec2 point = square.at(Vec2{across, up} / kLooksAcross);
-                if (inked(inks, point) && (!nearest || nearer(point, *nearest))) nearest = point;
+                if (inked(drawn, point, pattern) && (!nearest || nearer(point, *nearest)))
+                    nearest = point;
             }
         }
         return nearest;

@@ -29,8 +29,8 @@ std::string substitute(const std::string& picture, const std::string& pattern,
 /// The sprites in view whose pictures match, in the order of the scene graph.
 std::vector<Seen> look(const Scene& scene, const std::string& pattern);
 
-/// Points where the matching pictures are not transparent, in rows that run to and fro. A sprite
-/// counts even when hidden, since an erase mask shows its copy in its place.
+/// Points where the matching pictures show, in rows that run to and fro: a sprite as it is drawn,
+/// and the pixels of an erase mask that still show a copy of one.
 std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart);
 /// The same, but a square counts if it shows any ink, and its point is the inked one nearest
 /// to its middle.

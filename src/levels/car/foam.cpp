@@ -19,6 +19,8 @@ constexpr Vec2 kSpots[] = {
 };
 constexpr int kEnoughSpots = 75;
 constexpr int kOpacityPerMove = 5;
+/// A spot no more opaque than this no longer shows on the car, so it counts as rinsed.
+constexpr int kFaint = 25;
 constexpr int kSpotsPerShimmer = 5;
 
 bool isFull(const Sprite& spot) {
@@ -62,7 +64,7 @@ bool Foam::rinse(const Rect& reach) {
     for (Sprite* spot : spots_) {
         if (!isFull(*spot) || !spot->box().intersects(reach)) continue;
         spot->opacity -= kOpacityPerMove;
-        if (spot->opacity > kGone) continue;
+        if (spot->opacity > kFaint) continue;
         clear(*spot);
         ++done_;
     }

@@ -61,12 +61,15 @@ bool isDamage(int status) {
            status == kUnkept;
 }
 
+// A unique index that leaves the key out would let one key's save replace another key's row.
 bool servesAsTable(sqlite3* database) {
     const Statement query = prepare(
         database,
         "SELECT count(*) FROM pragma_index_list('kv') AS i WHERE i.\"unique\" AND NOT i.partial"
         " AND (SELECT group_concat(lower(name)) FROM pragma_index_info(i.name)) = 'key'"
-        " AND EXISTS (SELECT 1 FROM pragma_table_info('kv') WHERE lower(name) = 'value')");
+        " AND EXISTS (SELECT 1 FROM pragma_table_info('kv') WHERE lower(name) = 'value')"
+        " AND NOT EXISTS (SELECT 1 FROM pragma_index_list('kv') AS u WHERE u.\"unique\""
+        " AND NOT EXISTS (SELECT 1 FROM pragma_index_info(u.name) WHERE lower(name) = 'key'))");
     return query && sqlite3_step(query.get()) == SQLITE_ROW && sqlite3_column_int(query.get(), 0);
 }
 

@@ -57,6 +57,18 @@ TEST_F(StoreTest, ATableThatDoesNotKeepWhatIsWrittenIsSetAsideAndItsValuesWritte
     EXPECT_EQ(warnings.lines.size(), 5U);
 }
 
+// A save that replaces the row of another key, by way of a unique index without the key in it,
+// keeps what it wrote and loses what was there, which no read-back of the saved keys sees.
+TEST_F(StoreTest, ATableWhereOneKeysSaveCanTakeAnothersRowIsSetAside) {
+    makeFile(
+        folder,
+        "CREATE TABLE kv(key TEXT PRIMARY KEY, value UNIQUE); INSERT INTO kv VALUES('level', 3)");
+    Store(folder).setInt("coins", 3);
+    const Store store(folder);
+    EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(3, 3));
+    EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
+}
+
 TEST_F(StoreTest, ALockHeldByAnotherProgramDelaysNoSaveAndIsWaitedForAtQuit) {
     Store(folder).setInt("coins", 5);
     holdLockFor(1'600'000);  // past the wait at launch, within the one at quit

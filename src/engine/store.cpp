@@ -113,7 +113,7 @@ std::string immutableAddress(const fs::path& file) {
 
 }  // namespace
 
-Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
+Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close), patience_(kPatience) {
     if (folder.empty()) return;
     std::error_code ignored;
     fs::create_directories(folder, ignored);
@@ -123,8 +123,7 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
         return;
     }
     const int status = load();
-    patience_ = kFramePatience;
-    if (database_) sqlite3_busy_timeout(database_.get(), patience_);
+    waitForLocks(kFramePatience);
     if (isDamage(status)) {
         if (status != kUnfitTable) values_.clear();
         writeAfresh();
@@ -135,8 +134,7 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close) {
 }
 
 Store::~Store() {
-    patience_ = kPatience;
-    if (database_) sqlite3_busy_timeout(database_.get(), patience_);
+    waitForLocks(kPatience);
     try {
         flush();
         if (!changed_.empty()) {
@@ -190,6 +188,11 @@ int Store::connect() {
     if (status == SQLITE_OK && !servesAsTable(database_.get())) status = kUnfitTable;
     connected_ = status == SQLITE_OK;
     return status;
+}
+
+void Store::waitForLocks(int milliseconds) {
+    patience_ = milliseconds;
+    if (database_) sqlite3_busy_timeout(database_.get(), patience_);
 }
 
 int Store::open(const std::string& address, int flags, const char* system) {

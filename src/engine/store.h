@@ -47,6 +47,8 @@ private:
     double number(std::string_view key) const;
     void set(std::string_view key, Value value);
     int open(const std::string& address, int flags, const char* system = nullptr);
+    /// How long this and every later connection waits for another program's lock.
+    void waitForLocks(int milliseconds);
     int load();
     /// Reads what it can where the file may not be written.
     bool readOnly();
@@ -69,7 +71,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> changed_;
     bool connected_ = false;  ///< open for writing, with the table in place
-    int patience_ = 1000;     ///< ms that a lock is waited for
+    int patience_;            ///< ms that a lock is waited for
     bool foldsOnlyWhereRoomy_ = true;
     bool failureReported_ = false;
 };

@@ -1,0 +1,114 @@
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <sched.h>
+
+#include "engine/store_fixture.h"
+
+namespace engine {
+namespace {
+
+/// Answers what another connection, as another program would open, reads of a key.
+int readElsewhere(const fs::path& file, const char* key) {
+    sqlite3* reader = nullptr;
+    sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(reader, 100);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT value FROM kv WHERE key = ?", -1, &query, nullptr);
+    sqlite3_bind_text(query, 1, key, -1, SQLITE_STATIC);
+    const int value = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
+    sqlite3_finalize(query);
+    sqlite3_close(reader);
+    return value;
+}
+
+TEST_F(StoreTest, AnotherProgramReadsTheLastSaveWhileTheGamePlays) {
+    Store store(folder);
+    for (int coins = 1; coins <= 5; ++coins) {
+        store.setInt("TotalGems", coins);
+        store.flush();
+        EXPECT_EQ(readElsewhere(file, "TotalGems"), coins);
+    }
+    EXPECT_THAT(warnings.lines, testing::IsEmpty());
+}
+
+// As a tool that brings another device's copy does it, or as a hand that deletes the file.
+TEST_F(StoreTest, WhatIsAtThePathAtASaveReceivesAllThatTheGameHolds) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"moved over",
+         [&] {
+             makeFile(folder / "copy",
+                      "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+                      "INSERT INTO kv VALUES('coins', 40), ('elsewhere', 1)");
+             fs::rename(folder / "copy" / "progress.db", file);
+         }},
+        {"taken away", [&] { fs::remove(file); }},
+    };
+    for (const auto& [how, replace] : cases) {
+        fs::remove(file);
+        {
+            Store store(folder);
+            store.setInt("level", 2);
+            store.setInt("coins", 5);
+            store.flush();
+            replace();
+            for (const int coins : {6, 7}) {
+                store.setInt("coins", coins);
+                store.flush();
+            }
+        }
+        const Store store(folder);
+        EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(7, 2))
+            << how;
+        EXPECT_EQ(store.has("elsewhere"), how == cases[0].first) << how;
+        EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1")) << how;
+        EXPECT_THAT(warnings.lines, testing::SizeIs(1)) << how;
+        warnings.lines.clear();
+    }
+    EXPECT_FALSE(fs::exists(folder / "progress.db-journal"));
+    EXPECT_FALSE(fs::exists(folder / "progress.db-wal"));
+}
+
+/// Runs a check in a process that sees a small disk of its own in place of the folder, with this
+/// much room left on it; false where no disk can be made.
+bool holdsOnASmallDisk(const fs::path& folder, off_t room, const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool mounted = unshare(CLONE_NEWNS) == 0 &&
+                             mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1536k") == 0;
+        std::ofstream filler(folder / "filler");
+        while (mounted && filler << std::string(4096, 'x') << std::flush) {
+        }
+        filler.close();
+        fs::resize_file(folder / "filler", fs::file_size(folder / "filler") - room);
+        _exit(mounted && check() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
+// The defaults of a first launch, then a lap's coins and levels, each saved at once.
+TEST_F(StoreTest, ANearlyFullDiskKeepsEverySave) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may make a small disk";
+    EXPECT_TRUE(holdsOnASmallDisk(folder, 32 * 1024, [&] {
+        {
+            Store store(folder);
+            for (int key = 1; key <= 120; ++key) store.setInt(fmt::format("default {}", key), 1);
+            store.flush();
+            for (int coins = 1; coins <= 568; ++coins) {
+                store.setInt("TotalGems", coins);
+                if (coins % 47 == 0)
+                    store.setBool(fmt::format("LevelComplate_{}", coins / 47), true);
+                store.flush();
+            }
+        }
+        const Store store(folder);
+        return store.getInt("TotalGems") == 568 && store.getBool("LevelComplate_12") &&
+               store.getInt("default 120") == 1 && warnings.lines.empty();
+    }));
+}
+
+}  // namespace
+}  // namespace engine

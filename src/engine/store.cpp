@@ -130,14 +130,15 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close), patien
         leaveAlone("is not a regular file");
         return;
     }
+    // What a launch without room leaves holds nothing, and is written once there is room.
+    const bool heldProgress = mayHoldProgress(file_);
     const int status = load();
     waitForLocks(kFramePatience);
     if (isDamage(status)) {
         if (status != kUnfitTable) values_.clear();
         writeAfresh();
-    } else if (status == SQLITE_CANTOPEN && mayHoldProgress(file_)) {
-        leaveAlone(fmt::format("cannot be read ({})",
-                               std::strerror(sqlite3_system_errno(database_.get()))));
+    } else if (status == SQLITE_CANTOPEN && heldProgress) {
+        leaveAlone(fmt::format("cannot be read ({})", failure()));
     }
 }
 
@@ -318,6 +319,11 @@ bool Store::bindRow(sqlite3_stmt* statement, const std::string& key) {
     bindValue(statement, 1, key);
     std::visit([&](const auto& value) { bindValue(statement, 2, value); }, values_[key]);
     return statement != nullptr;
+}
+
+std::string Store::failure() const {
+    const int error = sqlite3_system_errno(database_.get());
+    return error ? std::strerror(error) : sqlite3_errmsg(database_.get());
 }
 
 void Store::leaveAlone(std::string_view what) {

@@ -64,6 +64,8 @@ private:
     void followReplacement();
     int keepsWhatWasWritten();
     bool bindRow(sqlite3_stmt* statement, const std::string& key);
+    /// Why the last call into the file failed, in words.
+    std::string failure() const;
     /// Plays on in memory, and says why the file is not used.
     void leaveAlone(std::string_view what);
     /// Keeps a damaged file under another name and writes all that is held to a new one.

@@ -110,5 +110,30 @@ TEST_F(StoreTest, ANearlyFullDiskKeepsEverySave) {
     }));
 }
 
+TEST_F(StoreTest, AFirstLaunchWithoutRoomKeepsAllOnceThereIsRoom) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may make a small disk";
+    for (const int room : {0, 8, 12, 16, 24}) {
+        EXPECT_TRUE(holdsOnASmallDisk(folder, room * 1024,
+                                      [&] {
+                                          {
+                                              Store store(folder);
+                                              store.setInt("default", 1);
+                                              store.flush();
+                                              fs::resize_file(folder / "filler", 0);
+                                              for (int coins = 1; coins <= 20; ++coins) {
+                                                  store.setInt("TotalGems", coins);
+                                                  store.flush();
+                                              }
+                                          }
+                                          const Store store(folder);
+                                          return std::tuple(store.getInt("TotalGems"),
+                                                            store.getInt("default")) ==
+                                                     std::tuple(20, 1) &&
+                                                 warnings.lines.size() <= 1;
+                                      }))
+            << room << " KiB";
+    }
+}
+
 }  // namespace
 }  // namespace engine

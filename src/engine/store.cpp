@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <csignal>
 #include <cstring>
 
 #include "engine/engine.h"
@@ -352,6 +353,13 @@ int Store::writeAfresh() {
     setAside(file_);
     for (const auto& held : values_) changed_.insert(held.first);
     return writeChanges();
+}
+
+void letWritesPastTheSizeLimitFail() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
 }
 
 }  // namespace engine

@@ -82,4 +82,8 @@ private:
     bool failureReported_ = false;
 };
 
+/// Has a write past the file-size limit fail with an error, which the store copes with, instead of
+/// ending the process. A handler that the process already has is kept.
+void letWritesPastTheSizeLimitFail();
+
 }  // namespace engine

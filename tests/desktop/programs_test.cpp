@@ -2,9 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <regex>
 
 #include "desktop/launch_options.h"
+#include "engine/store.h"
 #include "playtest/temporary_folder.h"
 
 namespace quorvamel {
@@ -126,6 +129,25 @@ TEST(FolderLockTest, TwoCopiesNeverBothKeepProgressInOneFolderWhateverItsMode) {
             }
         })) << fmt::format("{:o}", static_cast<int>(mode));
     }
+}
+
+// With the signal's default disposition, a write past the limit would end the process.
+TEST(Programs, AFileSizeLimitEndsNeitherTheGameNorALapAndTheLapIsKept) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const playtest::TemporaryFolder data;
+    // A limit in KiB: the store's file alone is larger than the second, not than the third.
+    const Outcome outcome = runInShell(fmt::format(
+        "(ulimit -f 1024; SDL_VIDEODRIVER=offscreen timeout 3 ./quorvamel --size 284x160); "
+        "echo game $?; (ulimit -f 8; ./playtest play --level 1 --straight); echo cramped lap $?; "
+        "(ulimit -f 64; ./playtest play --level 1 --straight --data '{}'); echo lap $?",
+        data.path().string()));
+    EXPECT_THAT(outcome.output, HasSubstr("game 124\n"));
+    EXPECT_THAT(outcome.output, HasSubstr("cramped lap 0\n"));
+    EXPECT_THAT(outcome.output, HasSubstr("\nlap 0\n"));
+    std::smatch coins;
+    ASSERT_TRUE(std::regex_search(outcome.output, coins, std::regex("with (\\d+) coins")))
+        << outcome.output;
+    EXPECT_EQ(engine::Store(data.path()).getInt("TotalGems"), std::stoi(coins[1]));
 }
 
 TEST(Programs, AScriptPrintsWhatHappensTheSameWayEveryTime) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -113,6 +114,16 @@ void setAside(const fs::path& file) {
         fmt::format("{} is damaged; it is kept as {} and a new one begun", file.string(), name));
 }
 
+// An empty journal holds nothing to roll back. One that this user may not write, as another user's
+// or a killed game's may be, would fail every save.
+void removeUnwritableEmptyJournal(const fs::path& file) {
+    const std::string journal = file.string() + "-journal";
+    std::error_code error;
+    if (fs::file_size(journal, error) == 0 && !error && access(journal.c_str(), W_OK) != 0) {
+        fs::remove(journal, error);
+    }
+}
+
 // Reading a write-ahead database normally needs a writable folder; this address does without.
 std::string immutableAddress(const fs::path& file) {
     std::string address = "file:";
@@ -187,6 +198,7 @@ bool Store::readOnly() {
 }
 
 int Store::connect() {
+    removeUnwritableEmptyJournal(file_);
     int status = open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (status == SQLITE_OK) {
         // A journal that is cut to nothing after each save lets another program read between

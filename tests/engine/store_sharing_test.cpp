@@ -69,6 +69,20 @@ TEST_F(StoreTest, WhatIsAtThePathAtASaveReceivesAllThatTheGameHolds) {
     EXPECT_FALSE(fs::exists(folder / "progress.db-wal"));
 }
 
+TEST_F(StoreTest, AnEmptyJournalThatThisUserMayNotWriteStopsNoSave) {
+    Store(folder).setInt("coins", 5);
+    std::ofstream(folder / "progress.db-journal").flush();  // as a killed game of another user's
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(file, fs::perms::all);
+    EXPECT_TRUE(holdsForOrdinaryUser([&] {
+        Store store(folder);
+        store.setInt("coins", 6);
+        store.flush();
+        return warnings.lines.empty();
+    }));
+    EXPECT_EQ(Store(folder).getInt("coins"), 6);
+}
+
 /// Runs a check in a process that sees a small disk of its own in place of the folder, with this
 /// much room left on it; false where no disk can be made.
 bool holdsOnASmallDisk(const fs::path& folder, off_t room, const std::function<bool()>& check) {

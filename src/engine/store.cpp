@@ -39,10 +39,12 @@ std::string columnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
 }
 
-// The device and inode of a file, or nothing where it cannot be looked at.
+constexpr std::pair<dev_t, ino_t> kNoFile{};
+
+// The device and inode of a file, or none where it cannot be looked at.
 std::pair<dev_t, ino_t> identify(const fs::path& file) {
     struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return {};
+    if (stat(file.c_str(), &status) != 0) return kNoFile;
     return {status.st_dev, status.st_ino};
 }
 
@@ -290,7 +292,7 @@ void Store::flush() {
 }
 
 int Store::writeChanges() {
-    if (connected_ && identify(file_) != opened_) followReplacement();
+    if (opened_ != kNoFile && identify(file_) != opened_) followReplacement();
     if (file_.empty()) return SQLITE_OK;
     const int status = writeOnce();
     // A connection that met a full disk may fail on after room returns; a new one does not.
@@ -356,12 +358,14 @@ void Store::followReplacement() {
                     file_.string()));
     database_.reset();
     connected_ = false;
+    opened_ = kNoFile;
     for (const auto& held : values_) changed_.insert(held.first);
 }
 
 int Store::writeAfresh() {
     database_.reset();
     connected_ = false;
+    opened_ = kNoFile;
     setAside(file_);
     for (const auto& held : values_) changed_.insert(held.first);
     return writeChanges();

@@ -78,7 +78,7 @@ private:
     std::set<std::string> changed_;
     bool connected_ = false;          ///< open for writing, with the table in place
     int patience_;                    ///< ms that a lock is waited for
-    std::pair<dev_t, ino_t> opened_;  ///< the file that the connection writes to
+    std::pair<dev_t, ino_t> opened_;  ///< the file last written to, until it is set aside
     bool failureReported_ = false;
 };
 

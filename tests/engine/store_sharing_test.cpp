@@ -34,24 +34,33 @@ TEST_F(StoreTest, AnotherProgramReadsTheLastSaveWhileTheGamePlays) {
 
 // As a tool that brings another device's copy does it, or as a hand that deletes the file.
 TEST_F(StoreTest, WhatIsAtThePathAtASaveReceivesAllThatTheGameHolds) {
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"moved over",
-         [&] {
-             makeFile(folder / "copy",
-                      "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
-                      "INSERT INTO kv VALUES('coins', 40), ('elsewhere', 1)");
-             fs::rename(folder / "copy" / "progress.db", file);
-         }},
-        {"taken away", [&] { fs::remove(file); }},
+    const auto moveOver = [&] {
+        makeFile(folder / "copy",
+                 "CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO kv VALUES('coins', 40), ('elsewhere', 1)");
+        fs::rename(folder / "copy" / "progress.db", file);
     };
-    for (const auto& [how, replace] : cases) {
+    const std::tuple<const char*, std::function<void(Store&)>, std::size_t> cases[] = {
+        {"moved over", [&](Store&) { moveOver(); }, 1},
+        {"taken away", [&](Store&) { fs::remove(file); }, 1},
+        {"moved over after a save that met a lock",
+         [&](Store& store) {
+             holdLockFor(100'000);
+             store.setInt("coins", 55);
+             store.flush();
+             moveOver();
+             wait(nullptr);
+         },
+         2},
+    };
+    for (const auto& [how, replace, warned] : cases) {
         fs::remove(file);
         {
             Store store(folder);
             store.setInt("level", 2);
             store.setInt("coins", 5);
             store.flush();
-            replace();
+            replace(store);
             for (const int coins : {6, 7}) {
                 store.setInt("coins", coins);
                 store.flush();
@@ -60,9 +69,9 @@ TEST_F(StoreTest, WhatIsAtThePathAtASaveReceivesAllThatTheGameHolds) {
         const Store store(folder);
         EXPECT_EQ(std::tuple(store.getInt("coins"), store.getInt("level")), std::tuple(7, 2))
             << how;
-        EXPECT_EQ(store.has("elsewhere"), how == cases[0].first) << how;
+        EXPECT_EQ(store.has("elsewhere"), how != std::get<0>(cases[1])) << how;
         EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1")) << how;
-        EXPECT_THAT(warnings.lines, testing::SizeIs(1)) << how;
+        EXPECT_THAT(warnings.lines, testing::SizeIs(warned)) << how;
         warnings.lines.clear();
     }
     EXPECT_FALSE(fs::exists(folder / "progress.db-journal"));

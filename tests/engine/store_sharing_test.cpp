@@ -3,6 +3,8 @@
 
 #include <sched.h>
 
+#include <optional>
+
 #include "engine/store_fixture.h"
 
 namespace engine {
@@ -93,29 +95,45 @@ TEST_F(StoreTest, AnEmptyJournalThatThisUserMayNotWriteStopsNoSave) {
 }
 
 /// Runs a check in a process that sees a small disk of its own in place of the folder, with this
-/// much room left on it; false where no disk can be made.
-bool holdsOnASmallDisk(const fs::path& folder, off_t room, const std::function<bool()>& check) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool mounted = unshare(CLONE_NEWNS) == 0 &&
-                             mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                             mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1536k") == 0;
-        std::ofstream filler(folder / "filler");
-        while (mounted && filler << std::string(4096, 'x') << std::flush) {
-        }
-        filler.close();
-        fs::resize_file(folder / "filler", fs::file_size(folder / "filler") - room);
-        _exit(mounted && check() ? 0 : 1);
+/// much room left on it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& folder) : folder_(folder) {}
+
+    /// Whether the check holds; nothing where no disk could be made, as only root may.
+    std::optional<bool> holds(off_t room, const std::function<bool()>& check) const {
+        const pid_t child = fork();
+        if (child == 0) _exit(!make(room) ? kCannotMake : check() ? 0 : 1);
+        int status = -1;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMake) return std::nullopt;
+        return status == 0;
     }
-    int status = -1;
-    waitpid(child, &status, 0);
-    return status == 0;
-}
+
+private:
+    static constexpr int kCannotMake = 2;
+
+    bool make(off_t room) const {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=1536k") != 0) {
+            return false;
+        }
+        const fs::path filler = folder_ / "filler";
+        std::ofstream out(filler);
+        while (out << std::string(4096, 'x') << std::flush) {
+        }
+        out.close();
+        fs::resize_file(filler, fs::file_size(filler) - room);
+        return true;
+    }
+
+    fs::path folder_;
+};
 
 // The defaults of a first launch, then a lap's coins and levels, each saved at once.
 TEST_F(StoreTest, ANearlyFullDiskKeepsEverySave) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root may make a small disk";
-    EXPECT_TRUE(holdsOnASmallDisk(folder, 32 * 1024, [&] {
+    const auto held = SmallDisk(folder).holds(32 * 1024, [&] {
         {
             Store store(folder);
             for (int key = 1; key <= 120; ++key) store.setInt(fmt::format("default {}", key), 1);
@@ -130,31 +148,31 @@ TEST_F(StoreTest, ANearlyFullDiskKeepsEverySave) {
         const Store store(folder);
         return store.getInt("TotalGems") == 568 && store.getBool("LevelComplate_12") &&
                store.getInt("default 120") == 1 && warnings.lines.empty();
-    }));
+    });
+    if (!held) GTEST_SKIP() << "no small disk can be made here";
+    EXPECT_TRUE(*held);
 }
 
 TEST_F(StoreTest, AFirstLaunchWithoutRoomKeepsAllOnceThereIsRoom) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root may make a small disk";
     for (const int room : {0, 8, 12, 16, 24}) {
-        EXPECT_TRUE(holdsOnASmallDisk(folder, room * 1024,
-                                      [&] {
-                                          {
-                                              Store store(folder);
-                                              store.setInt("default", 1);
-                                              store.flush();
-                                              fs::resize_file(folder / "filler", 0);
-                                              for (int coins = 1; coins <= 20; ++coins) {
-                                                  store.setInt("TotalGems", coins);
-                                                  store.flush();
-                                              }
-                                          }
-                                          const Store store(folder);
-                                          return std::tuple(store.getInt("TotalGems"),
-                                                            store.getInt("default")) ==
-                                                     std::tuple(20, 1) &&
-                                                 warnings.lines.size() <= 1;
-                                      }))
-            << room << " KiB";
+        const auto held = SmallDisk(folder).holds(room * 1024, [&] {
+            {
+                Store store(folder);
+                store.setInt("default", 1);
+                store.flush();
+                fs::resize_file(folder / "filler", 0);
+                for (int coins = 1; coins <= 20; ++coins) {
+                    store.setInt("TotalGems", coins);
+                    store.flush();
+                }
+            }
+            const Store store(folder);
+            return std::tuple(store.getInt("TotalGems"), store.getInt("default")) ==
+                       std::tuple(20, 1) &&
+                   warnings.lines.size() <= 1;
+        });
+        if (!held) GTEST_SKIP() << "no small disk can be made here";
+        EXPECT_TRUE(*held) << room << " KiB";
     }
 }
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace quorvamel {
 namespace {
@@ -23,14 +25,37 @@ std::optional<float> parseSide(std::string_view text) {
 }
 
 // A file of its own can be had in a folder that may be written but not listed, and opened in one
-// that another may write to; the folder itself is the last resort. Never blocks, even on a pipe.
-int openLockable(const fs::path& folder) {
+// that another may write to; the folder itself, where no file can be made. Each copy takes both
+// where it can, so that two copies meet whichever one each of them could have. Never blocks, even
+// on a pipe.
+std::vector<int> openLockables(const fs::path& folder) {
+    std::vector<int> descriptors;
     const std::string file = (folder / "progress.lock").string();
     for (const int mode : {O_RDWR | O_CREAT, O_RDONLY}) {
         const int descriptor = open(file.c_str(), mode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (descriptor >= 0) return descriptor;
+        if (descriptor >= 0) {
+            descriptors.push_back(descriptor);
+            break;
+        }
     }
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) descriptors.push_back(descriptor);
+    return descriptors;
+}
+
+// Answers 0 where at least one is locked, EWOULDBLOCK where another copy holds any, else why none
+// could be.
+int lockEach(const std::vector<int>& descriptors) {
+    int reason = descriptors.empty() ? errno : 0;
+    bool locked = false;
+    for (const int descriptor : descriptors) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            locked = true;
+        } else if ((reason = errno) == EWOULDBLOCK) {
+            return reason;
+        }
+    }
+    return locked ? 0 : reason;
 }
 
 }  // namespace
@@ -63,11 +88,11 @@ FolderLock::FolderLock(const fs::path& folder) : folder_(folder) {
     if (folder.empty()) return;
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    descriptor_ = openLockable(folder);
-    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-    const int reason = errno;
+    descriptors_ = openLockables(folder);
+    const int reason = lockEach(descriptors_);
+    if (reason == 0) return;
     if (reason == EWOULDBLOCK) {
-        close(descriptor_);
+        for (const int descriptor : std::exchange(descriptors_, {})) close(descriptor);
         throw std::runtime_error(fmt::format(
             "the progress in {} is in use by another copy of the game", folder.string()));
     }
@@ -77,7 +102,7 @@ FolderLock::FolderLock(const fs::path& folder) : folder_(folder) {
 }
 
 FolderLock::~FolderLock() {
-    if (descriptor_ >= 0) close(descriptor_);
+    for (const int descriptor : descriptors_) close(descriptor);
 }
 
 }  // namespace quorvamel

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "app/prelude.h"
 
@@ -33,7 +34,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    int descriptor_ = -1;
+    std::vector<int> descriptors_;
 };
 
 }  // namespace quorvamel

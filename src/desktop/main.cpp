@@ -4,6 +4,7 @@
 #include "desktop/desktop_host.h"
 #include "desktop/size_flag.h"
 #include "engine/sdl/sdl_backends.h"
+#include "engine/store.h"
 #include "game/game.h"
 
 namespace quorvamel {
@@ -48,6 +49,7 @@ void play(const Options& options) {
 }  // namespace quorvamel
 
 int main(int argc, char** argv) try {
+    engine::letWritesPastTheSizeLimitFail();
     CLI::App command("Quorvamel: clean, mend and decorate a home");
     quorvamel::Options options;
     quorvamel::addFlags(command, options);

@@ -73,10 +73,11 @@ std::map<std::string, Size, std::less<>> readSizeList(const std::filesystem::pat
 }  // namespace
 
 // Opening without waiting lets a pipe with no writer, or a device, be refused by what it is.
-AssetFile::AssetFile(const std::filesystem::path& file)
+AssetFile::AssetFile(const std::filesystem::path& file, std::uintmax_t largest)
     : descriptor_(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
     struct stat status {};
-    if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= largest) {
         size_ = static_cast<std::uintmax_t>(status.st_size);
         fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
     } else if (descriptor_ >= 0) {

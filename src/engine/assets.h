@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -19,7 +20,8 @@ class Assets;
 /// that a pipe, a device or a folder in an asset's place counts as missing instead of stalling.
 class AssetFile {
 public:
-    explicit AssetFile(const std::filesystem::path& file);
+    /// A file larger than `largest` bytes is refused as well.
+    explicit AssetFile(const std::filesystem::path& file, std::uintmax_t largest = UINTMAX_MAX);
     AssetFile(const AssetFile&) = delete;
     AssetFile& operator=(const AssetFile&) = delete;
     ~AssetFile();
@@ -35,6 +37,10 @@ private:
     int descriptor_ = -1;
     std::uintmax_t size_ = 0;
 };
+
+/// The largest sound or music file that is played: far beyond any that the bake makes, and small
+/// enough for a loader that reads the whole file into memory.
+constexpr std::uintmax_t kLargestSound = 4 << 20;
 
 /// A picture file. Its size is known at once; its pixels are decoded when first drawn.
 class Picture {

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <csignal>
 #include <cstring>
 
 #include "engine/engine.h"
@@ -33,7 +36,16 @@ Statement prepare(sqlite3* database, const char* sql) {
 
 std::string columnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? text : "";
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+constexpr std::pair<dev_t, ino_t> kNoFile{};
+
+// The device and inode of a file, or none where it cannot be looked at.
+std::pair<dev_t, ino_t> identify(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return kNoFile;
+    return {status.st_dev, status.st_ino};
 }
 
 void bindValue(sqlite3_stmt* statement, int index, std::int64_t value) {
@@ -97,11 +109,21 @@ void setAside(const fs::path& file) {
     do {
         name = fmt::format("{}.damaged-{}", file.string(), ++number);
     } while (fs::exists(name, error));
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         fs::rename(file.string() + suffix, name + suffix, error);
     }
     logWarning(
         fmt::format("{} is damaged; it is kept as {} and a new one begun", file.string(), name));
+}
+
+// An empty journal holds nothing to roll back. One that this user may not write, as another user's
+// or a killed game's may be, would fail every save.
+void removeUnwritableEmptyJournal(const fs::path& file) {
+    const std::string journal = file.string() + "-journal";
+    std::error_code error;
+    if (fs::file_size(journal, error) == 0 && !error && access(journal.c_str(), W_OK) != 0) {
+        fs::remove(journal, error);
+    }
 }
 
 // Reading a write-ahead database normally needs a writable folder; this address does without.
@@ -122,14 +144,15 @@ Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close), patien
         leaveAlone("is not a regular file");
         return;
     }
+    // What a launch without room leaves holds nothing, and is written once there is room.
+    const bool heldProgress = mayHoldProgress(file_);
     const int status = load();
     waitForLocks(kFramePatience);
     if (isDamage(status)) {
         if (status != kUnfitTable) values_.clear();
         writeAfresh();
-    } else if (status == SQLITE_CANTOPEN && mayHoldProgress(file_)) {
-        leaveAlone(fmt::format("cannot be read ({})",
-                               std::strerror(sqlite3_system_errno(database_.get()))));
+    } else if (status == SQLITE_CANTOPEN && heldProgress) {
+        leaveAlone(fmt::format("cannot be read ({})", failure()));
     }
 }
 
@@ -137,6 +160,9 @@ Store::~Store() {
     waitForLocks(kPatience);
     try {
         flush();
+        // Nothing of the game's is left beside the file once it ends, not even an empty journal
+        // that another user could not open.
+        if (connected_) execute("PRAGMA journal_mode=DELETE");
         if (!changed_.empty()) {
             logWarning(
                 fmt::format("{} cannot be written; the last saves are lost", file_.string()));
@@ -155,8 +181,9 @@ int Store::load() {
     if (status == SQLITE_OK) status = connected;
     if (status == SQLITE_OK || isDamage(status)) return status;
     // The disk is full or read-only, or another program holds the file. What can be read still
-    // counts, and writing is tried later.
+    // counts, and writing is tried later. The wait at launch is spent.
     connected_ = false;
+    waitForLocks(kFramePatience);
     return readOnly() ? SQLITE_READONLY : SQLITE_CANTOPEN;
 }
 
@@ -173,20 +200,18 @@ bool Store::readOnly() {
 }
 
 int Store::connect() {
+    removeUnwritableEmptyJournal(file_);
     int status = open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (status == SQLITE_OK) {
-        // The file's locks are held from the start, as the folder is this game's alone, so no
-        // shared index takes room beside the log. The log is cut short after each fold.
-        status = execute(
-            "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-            "PRAGMA journal_size_limit=131072");
+        // A journal that is cut to nothing after each save lets another program read between
+        // saves, needs no shared index beside it, and takes room only while a save is written.
+        status = execute("PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=NORMAL");
     }
-    foldsOnlyWhereRoomy_ = !roomy();
-    if (status == SQLITE_OK) status = fitLogToRoom();
     if (status == SQLITE_OK)
         status = execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
     if (status == SQLITE_OK && !servesAsTable(database_.get())) status = kUnfitTable;
     connected_ = status == SQLITE_OK;
+    if (connected_) opened_ = identify(file_);
     return status;
 }
 
@@ -214,7 +239,8 @@ int Store::readAll() {
         const int type = sqlite3_column_type(row, 1);
         if (type == SQLITE_INTEGER) value = std::int64_t{sqlite3_column_int64(row, 1)};
         if (type == SQLITE_FLOAT) value = sqlite3_column_double(row, 1);
-        if (type == SQLITE_TEXT) value = columnText(row, 1);
+        // Bytes are read as the text that they spell, so that a number in them still counts.
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB) value = columnText(row, 1);
     }
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }
@@ -265,33 +291,17 @@ void Store::flush() {
     }
 }
 
-// A save that finds no room folds the log back into the file and cuts it short, then tries again.
 int Store::writeChanges() {
-    int status = writeOnce();
-    if (status == SQLITE_FULL || status == SQLITE_IOERR) {
-        if (database_) execute("PRAGMA wal_checkpoint(TRUNCATE)");
-        status = writeOnce();
-    }
+    if (opened_ != kNoFile && identify(file_) != opened_) followReplacement();
+    if (file_.empty()) return SQLITE_OK;
+    const int status = writeOnce();
+    // A connection that met a full disk may fail on after room returns; a new one does not.
+    if (status != SQLITE_OK) connected_ = false;
     return status;
 }
 
-// On a roomy disk the log is folded back every 32 pages. Where it is nearly full, after every save,
-// so that the file grows while there is room for it and the log never holds more than one save.
-int Store::fitLogToRoom() {
-    if (roomy() == foldsOnlyWhereRoomy_) return SQLITE_OK;
-    foldsOnlyWhereRoomy_ = !foldsOnlyWhereRoomy_;
-    return execute(foldsOnlyWhereRoomy_ ? "PRAGMA wal_autocheckpoint=32"
-                                        : "PRAGMA wal_autocheckpoint=1");
-}
-
-bool Store::roomy() const {
-    constexpr std::uintmax_t kRoom = 512 * 1024;
-    std::error_code unknown;  // as roomy
-    return fs::space(file_.parent_path(), unknown).available >= kRoom;
-}
-
 int Store::writeOnce() {
-    int status = connected_ ? fitLogToRoom() : connect();
+    int status = connected_ ? SQLITE_OK : connect();
     if (status == SQLITE_OK) status = execute("BEGIN IMMEDIATE");
     if (status != SQLITE_OK) return status;
     const Statement insert =
@@ -326,6 +336,11 @@ bool Store::bindRow(sqlite3_stmt* statement, const std::string& key) {
     return statement != nullptr;
 }
 
+std::string Store::failure() const {
+    const int error = sqlite3_system_errno(database_.get());
+    return error ? std::strerror(error) : sqlite3_errmsg(database_.get());
+}
+
 void Store::leaveAlone(std::string_view what) {
     logWarning(
         fmt::format("{} {}; it is left alone and progress is not kept", file_.string(), what));
@@ -333,12 +348,34 @@ void Store::leaveAlone(std::string_view what) {
     file_.clear();
 }
 
+// Another program, such as one that brings a copy from another device, may move a file over the
+// store's or take it away; what the game holds goes into whatever is there now.
+void Store::followReplacement() {
+    if (isThereButNotAFile(file_)) return leaveAlone("was replaced by what is not a regular file");
+    logWarning(
+        fmt::format("{} is no longer the file that the game opened; all that it holds is "
+                    "written into the one there now",
+                    file_.string()));
+    database_.reset();
+    connected_ = false;
+    opened_ = kNoFile;
+    for (const auto& held : values_) changed_.insert(held.first);
+}
+
 int Store::writeAfresh() {
     database_.reset();
     connected_ = false;
+    opened_ = kNoFile;
     setAside(file_);
     for (const auto& held : values_) changed_.insert(held.first);
     return writeChanges();
+}
+
+void letWritesPastTheSizeLimitFail() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
 }
 
 }  // namespace engine

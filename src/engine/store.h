@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/types.h>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -7,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -19,8 +21,10 @@ namespace engine {
 /// Whatever was set since the last flush reaches the disk together or not at all. A damaged file,
 /// or a table that does not keep what is written, is set aside and a new one begun with all that
 /// is held; one that cannot be written is reported once, play goes on, and each later flush tries
-/// again. Another program's lock is waited for at launch and at quit, never during play. What may
-/// not be read, or is no file, is left alone while play goes on in memory.
+/// again. Another program may read the file between saves; its lock is waited for at launch and at
+/// quit, never during play. A file that another program moves over the store's, or takes away,
+/// receives all that is held at the next save. What may not be read, or is no file, is left alone
+/// while play goes on in memory.
 class Store {
 public:
     /// Keeps its values in progress.db in this folder, or only in memory for an empty path.
@@ -56,10 +60,12 @@ private:
     int readAll();
     int writeChanges();
     int writeOnce();
-    int fitLogToRoom();
-    bool roomy() const;
+    /// Leaves a file that was moved away or replaced, and has all that is held written anew.
+    void followReplacement();
     int keepsWhatWasWritten();
     bool bindRow(sqlite3_stmt* statement, const std::string& key);
+    /// Why the last call into the file failed, in words.
+    std::string failure() const;
     /// Plays on in memory, and says why the file is not used.
     void leaveAlone(std::string_view what);
     /// Keeps a damaged file under another name and writes all that is held to a new one.
@@ -70,10 +76,14 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> changed_;
-    bool connected_ = false;  ///< open for writing, with the table in place
-    int patience_;            ///< ms that a lock is waited for
-    bool foldsOnlyWhereRoomy_ = true;
+    bool connected_ = false;          ///< open for writing, with the table in place
+    int patience_;                    ///< ms that a lock is waited for
+    std::pair<dev_t, ino_t> opened_;  ///< the file last written to, until it is set aside
     bool failureReported_ = false;
 };
+
+/// Has a write past the file-size limit fail with an error, which the store copes with, instead of
+/// ending the process. A handler that the process already has is kept.
+void letWritesPastTheSizeLimitFail();
 
 }  // namespace engine

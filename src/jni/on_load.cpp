@@ -1,5 +1,6 @@
 #include "bridge/host.h"
 #include "bridge/natives.h"
+#include "engine/store.h"
 #include "jni/game_runtime.h"
 #include "jni/java.h"
 
@@ -65,6 +66,7 @@ void bindRewardedAd(JNIEnv& env) {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
     JNIEnv* env = nullptr;
     if (machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+    engine::letWritesPastTheSizeLimitFail();
     quorvamel::bindHostActivity(*env);
     quorvamel::bindRewardedAd(*env);
     quorvamel::bindGameRuntime(*env);

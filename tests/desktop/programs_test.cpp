@@ -2,9 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <regex>
 
 #include "desktop/launch_options.h"
+#include "engine/store.h"
 #include "playtest/temporary_folder.h"
 
 namespace quorvamel {
@@ -125,6 +128,87 @@ TEST(FolderLockTest, TwoCopiesNeverBothKeepProgressInOneFolderWhateverItsMode) {
                            std::string::npos;
             }
         })) << fmt::format("{:o}", static_cast<int>(mode));
+    }
+}
+
+// With the signal's default disposition, a write past the limit would end the process.
+TEST(Programs, AFileSizeLimitEndsNeitherTheGameNorALapAndTheLapIsKept) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const playtest::TemporaryFolder data;
+    // A limit in KiB: the store's file alone is larger than the second, not than the third.
+    const Outcome outcome = runInShell(fmt::format(
+        "(ulimit -f 1024; SDL_VIDEODRIVER=offscreen timeout 3 ./quorvamel --size 284x160); "
+        "echo game $?; (ulimit -f 8; ./playtest play --level 1 --straight); echo cramped lap $?; "
+        "(ulimit -f 64; ./playtest play --level 1 --straight --data '{}'); echo lap $?",
+        data.path().string()));
+    EXPECT_THAT(outcome.output, HasSubstr("game 124\n"));
+    EXPECT_THAT(outcome.output, HasSubstr("cramped lap 0\n"));
+    EXPECT_THAT(outcome.output, HasSubstr("\nlap 0\n"));
+    std::smatch coins;
+    ASSERT_TRUE(std::regex_search(outcome.output, coins, std::regex("with (\\d+) coins")))
+        << outcome.output;
+    EXPECT_EQ(engine::Store(data.path()).getInt("TotalGems"), std::stoi(coins[1]));
+}
+
+/// A copy of the game's lock in a process of its own, as an ordinary user where the tests run as
+/// root; it holds what it locked until it is killed.
+class CopyAsNobody {
+public:
+    explicit CopyAsNobody(const std::filesystem::path& folder) {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        process_ = fork();
+        if (process_ == 0) hold(folder, ends[1]);
+        close(ends[1]);
+        char answer = 0;
+        locked_ = read(ends[0], &answer, 1) == 1 && answer == '+';
+        close(ends[0]);
+    }
+    ~CopyAsNobody() {
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+    }
+
+    bool locked() const { return locked_; }
+
+private:
+    [[noreturn]] static void hold(const std::filesystem::path& folder, int answer) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(1);
+        try {
+            const FolderLock lock(folder);
+            std::ignore = write(answer, lock.folder().empty() ? "-" : "+", 1);
+            pause();
+        } catch (const std::runtime_error&) {
+        }
+        std::ignore = write(answer, "-", 1);
+        _exit(0);
+    }
+
+    pid_t process_ = -1;
+    bool locked_ = false;
+};
+
+// A copy that could make no file of its own locks the folder alone; a later one that can make the
+// file must still meet it, as the same user or as another.
+TEST(FolderLockTest, ACopyThatLockedTheFolderAloneKeepsOutOneThatLocksTheFile) {
+    namespace fs = std::filesystem;
+    const playtest::TemporaryFolder temporary;
+    fs::permissions(temporary.path(), fs::perms{0755});
+    for (const bool sameUser : {true, false}) {
+        const fs::path data = temporary.path() / (sameUser ? "same" : "other");
+        fs::create_directory(data);
+        fs::permissions(data, fs::perms{0555});
+        const CopyAsNobody first(data);
+        ASSERT_TRUE(first.locked());
+        ASSERT_TRUE(fs::is_empty(data));
+        fs::permissions(data, fs::perms::all);
+        if (sameUser) {
+            EXPECT_FALSE(CopyAsNobody(data).locked());
+        } else {
+            EXPECT_THROW(FolderLock{data}, std::runtime_error);
+        }
+        EXPECT_TRUE(fs::exists(data / "progress.lock")) << sameUser;
     }
 }
 

@@ -59,6 +59,20 @@ TEST_F(BadAssets, AParticleFileTooLargeForMemoryIsDamaged) {
     EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("b.plist")));
 }
 
+// Some loaders read a sound whole into memory: a sparse music file of a terabyte once crashed the
+// first screen.
+TEST_F(BadAssets, SoundFilesTooLargeForMemoryAreDamaged) {
+    for (const char* name : {"d.mp3", "e.mp3"}) {
+        writeFile(name, "");
+        std::filesystem::resize_file(assets().path(name), std::uintmax_t{1} << 40);
+    }
+    alarm(20);
+    audio().stopEffect(audio().loopEffect("d.mp3"));
+    audio().playMusic("e.mp3");
+    alarm(0);
+    EXPECT_THAT(warnings.lines, ElementsAre(StartsWith("d.mp3"), StartsWith("e.mp3")));
+}
+
 using MakeFile = void (*)(const std::filesystem::path&);
 
 class NotARegularFile : public BadAssets,

@@ -108,23 +108,28 @@ TEST_F(StoreTest, TextReadsAsTheNumberThatTheFilesOwnEngineReadsInIt) {
     }
     sqlite3_finalize(cast);
     sqlite3_close(engine);
-    makeFile(
-        folder,
-        "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES('coins', '+582')");
-    {
-        Store saved(folder);
-        saved.setInt("coins", saved.getInt("coins") + 1);
+    // As text, and as the bytes of a blob.
+    for (const char* stored : {"'+582'", "X'2B353832'"}) {
+        fs::remove(file);
+        makeFile(folder, fmt::format("CREATE TABLE kv(key TEXT PRIMARY KEY, value);"
+                                     "INSERT INTO kv VALUES('coins', {})",
+                                     stored));
+        {
+            Store saved(folder);
+            saved.setInt("coins", saved.getInt("coins") + 1);
+        }
+        EXPECT_EQ(Store(folder).getInt("coins"), 583) << stored;
     }
-    EXPECT_EQ(Store(folder).getInt("coins"), 583);
 }
 
 TEST_F(StoreTest, AReadOnlyFolderShowsWhatTheLogHolds) {
     Store(folder).setInt("coins", 5);
     if (fork() == 0) {
-        Store store(folder);
-        store.setInt("coins", 7);
-        store.flush();
-        _exit(0);  // as a kill leaves it: the last save is in the log alone
+        sqlite3* writer = nullptr;
+        sqlite3_open(file.c_str(), &writer);
+        sqlite3_exec(writer, "PRAGMA journal_mode=WAL; UPDATE kv SET value = 7 WHERE key = 'coins'",
+                     nullptr, nullptr, nullptr);
+        _exit(0);  // as a kill of a writer with a log leaves it: the last save is in the log alone
     }
     wait(nullptr);
     ASSERT_TRUE(fs::exists(folder / "progress.db-wal"));

@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "desktop/size_flag.h"
+#include "engine/store.h"
 #include "playtest/bench.h"
 #include "playtest/frame_cost.h"
 #include "playtest/monkey.h"
@@ -127,6 +128,7 @@ void addScriptMode(CLI::App& command) {
 }  // namespace quorvamel::playtest
 
 int main(int argc, char** argv) try {
+    engine::letWritesPastTheSizeLimitFail();
     using namespace quorvamel::playtest;
     CLI::App command("Runs Quorvamel on a virtual clock, without a window");
     addPlayMode(command);

@@ -35,11 +35,11 @@ std::unique_ptr<Texture> NullRenderer::createTarget(Size size) {
 }
 
 bool NullMixer::playMusic(const std::filesystem::path& file) {
-    return isFile(file);
+    return AssetFile(file, kLargestSound).isOpen();
 }
 
 bool NullMixer::playEffect(int, const std::filesystem::path& file, bool) {
-    return isFile(file);
+    return AssetFile(file, kLargestSound).isOpen();
 }
 
 void NullPlatform::showMessageBox(const std::string& message, const std::string&) {

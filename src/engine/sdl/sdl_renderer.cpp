@@ -114,10 +114,18 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Once up, video and the GL library stay up for the process: each reload of the GL library keeps
+// a thread key of the C library's, which has only 1,024, and some memory.
+bool keepVideoUp() {
+    static const bool up =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    return up;
+}
+
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(const WindowSettings& settings, const DisplayOptions& options) {
-        if (!video_.isUp()) fail("no usable display");
+        if (!keepVideoUp()) fail("no usable display");
         if (fellBackToNoDisplay()) throw DisplayError("no usable display");
         openWindow(settings, options);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
@@ -185,6 +193,21 @@ public:
     }
 
     void present() override { SDL_RenderPresent(renderer_.get()); }
+
+    void resizeWindow(Size pixels) override {
+        const SDL_Rect area = wholePixels(Rect::of(pixels));
+        SDL_SetWindowSize(window_.get(), area.w, area.h);
+    }
+
+    // The viewport is kept in the frame's pixels, and the scale turns the window's into them.
+    Vec2 toFrame(Vec2 windowPixel) const override {
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer_.get(), &viewport);
+        Vec2 scale{1, 1};
+        SDL_RenderGetScale(renderer_.get(), &scale.x, &scale.y);
+        return {windowPixel.x / scale.x - static_cast<float>(viewport.x),
+                windowPixel.y / scale.y - static_cast<float>(viewport.y)};
+    }
 
 private:
     void openWindow(const WindowSettings& settings, const DisplayOptions& options) {
@@ -263,7 +286,6 @@ private:
         batch_.clear();
     }
 
-    Subsystem video_{SDL_INIT_VIDEO};
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Lettering lettering_;
@@ -282,6 +304,10 @@ std::unique_ptr<Renderer> makeRenderer(const WindowSettings& settings,
     giveLargeBlocksBackWhenFreed();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     return std::make_unique<SdlRenderer>(settings, options);
+}
+
+void releaseContext() {
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {

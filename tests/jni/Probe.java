@@ -20,4 +20,8 @@ final class Probe {
     /** The touches that the scene of takeOver() has heard since this was last asked. */
     static native String touches();
     static native void endCoolDownNow();
+    /** How many pixels of the frame last drawn are not black. */
+    static native int litPixels();
+    /** The thread key that the C library would hand out next: the lowest one that is free. */
+    static native int freeThreadKey();
 }

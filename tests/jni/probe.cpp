@@ -1,4 +1,6 @@
 // The inside of the game, for the Java tests: see Probe.java.
+#include <pthread.h>
+
 #include "app/globals.h"
 #include "bridge/ad_sponsor.h"
 #include "bridge/native_bridge.h"
@@ -90,6 +92,22 @@ void endCoolDownNow(JNIEnv*, jobject) {
     banner.nextAdmobTime = 1;
 }
 
+jint litPixels(JNIEnv*, jobject) {
+    const Image frame = renderer().readFrame();
+    int lit = 0;
+    for (std::size_t pixel = 0; pixel + 3 < frame.bytes.size(); pixel += 4) {
+        if (frame.bytes[pixel] || frame.bytes[pixel + 1] || frame.bytes[pixel + 2]) ++lit;
+    }
+    return lit;
+}
+
+jint freeThreadKey(JNIEnv*, jobject) {
+    pthread_key_t key = 0;
+    if (pthread_key_create(&key, nullptr) != 0) return -1;
+    pthread_key_delete(key);
+    return static_cast<jint>(key);
+}
+
 // A scene that asks nothing of the host, so that the tests hear only what they cause.
 void takeOver(JNIEnv*, jobject) {
     director().replaceAllScenes(makeScene<TouchLog>("Probe"));
@@ -114,5 +132,7 @@ extern "C" JNIEXPORT void JNICALL Java_org_quorvamel_Probe_bind(JNIEnv* env, jcl
                    {"rewardNews", "()Ljava/lang/String;", rewardNews},
                    {"touches", "()Ljava/lang/String;", touches},
                    {"endCoolDownNow", "()V", endCoolDownNow},
+                   {"litPixels", "()I", litPixels},
+                   {"freeThreadKey", "()I", freeThreadKey},
                });
 }

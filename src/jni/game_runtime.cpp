@@ -116,6 +116,14 @@ void relaunch(Size window, std::uint64_t number) {
     if (!music.empty()) audio().playMusic(music);
 }
 
+// Under the lifecycle mutex.
+void waitToLaunch(LaunchRequest asked) {
+    const Size window = asked.window;
+    const std::uint64_t number = asked.number = ++launchesWaited;
+    waitingLaunch = std::move(asked);
+    postToFrameThread("launch", [=] { relaunch(window, number); });
+}
+
 void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint height) try {
     const std::scoped_lock lock(lifecycle);
     // A launch inside the launch asks for the game that is on its way.
@@ -123,11 +131,7 @@ void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint
     LaunchRequest asked = request(*env, assets, data, width, height);
     frameThread = thisThread;
     if (!runtime && doing != Doing::Closing) return open(*env, std::move(asked));
-    asked.number = ++launchesWaited;
-    const Size window = asked.window;
-    const std::uint64_t number = asked.number;
-    waitingLaunch = std::move(asked);
-    postToFrameThread("launch", [=] { relaunch(window, number); });
+    waitToLaunch(std::move(asked));
 } catch (const std::runtime_error& error) {
     refuse(*env, error.what());
 }

@@ -3,9 +3,10 @@ package org.quorvamel;
 import static org.quorvamel.Checks.expect;
 import static org.quorvamel.Checks.play;
 
-import java.nio.file.Files;
-import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Collections;
 import java.util.LinkedHashMap;
+import java.util.List;
 import java.util.Map;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.atomic.AtomicReference;
@@ -30,6 +31,7 @@ final class LifecycleTest {
         cases.put("launch after quit", LifecycleTest::aLaunchAfterAQuitOpensOnTheNewThread);
         cases.put("launch quit launch", LifecycleTest::launchQuitLaunchAlwaysOpensAGame);
         cases.put("other size", LifecycleTest::aLaunchAtAnotherSizeMapsTouchesForTheNewWindow);
+        cases.put("launch during a frame", LifecycleTest::aLaunchDuringAFrameWaitsForItsEnd);
         cases.put("game after game", LifecycleTest::gameAfterGameKeepsNothing);
         // A third argument names the one case to run.
         for (Map.Entry<String, Case> entry : cases.entrySet()) {
@@ -41,21 +43,35 @@ final class LifecycleTest {
         void run() throws Exception;
     }
 
-    /** Runs the work on a thread of its own, which has ended when this returns. */
-    private static <T> T onThreadOfItsOwn(java.util.concurrent.Callable<T> work) throws Exception {
-        AtomicReference<T> result = new AtomicReference<>();
-        AtomicReference<Exception> failure = new AtomicReference<>();
-        Thread thread = new Thread(() -> {
+    /** A thread whose failure fails the test when it is joined. */
+    private static final class Worker extends Thread {
+        private final Case work;
+        private Throwable failure;
+
+        Worker(Case work) {
+            this.work = work;
+        }
+
+        @Override
+        public void run() {
             try {
-                result.set(work.call());
+                work.run();
             } catch (Exception | AssertionError problem) {
-                failure.set(problem instanceof Exception e ? e : new RuntimeException(problem));
+                failure = problem;
             }
-        });
+        }
+
+        void finish() throws Exception {
+            join();
+            if (failure != null) throw new AssertionError("on another thread", failure);
+        }
+    }
+
+    /** Runs the work on a thread of its own, which has ended when this returns. */
+    private static void onThreadOfItsOwn(Case work) throws Exception {
+        Worker thread = new Worker(work);
         thread.start();
-        thread.join();
-        if (failure.get() != null) throw failure.get();
-        return result.get();
+        thread.finish();
     }
 
     // The old GL thread ends; the new one may or may not be given its id.
@@ -64,7 +80,6 @@ final class LifecycleTest {
         onThreadOfItsOwn(() -> {
             GameRuntime.launch(assets, "", 568, 320);
             play(0.5);
-            return null;
         });
         CountDownLatch done = new CountDownLatch(1);
         Thread between = new Thread(() -> awaitQuietly(done));
@@ -78,6 +93,10 @@ final class LifecycleTest {
     }
 
     private static void takeOverOnANewThread() throws Exception {
+        // A thread that was handed the old one's id, but did not launch.
+        onThreadOfItsOwn(() -> {
+            expectRefused();
+        });
         onThreadOfItsOwn(() -> {
             GameRuntime.launch(assets, "", 568, 320);
             play(0.1);
@@ -93,7 +112,6 @@ final class LifecycleTest {
             expect(14, Calls.take().size());
             GameRuntime.quit();
             expect(false, GameRuntime.frame(0.1));
-            return null;
         });
     }
 
@@ -103,7 +121,6 @@ final class LifecycleTest {
         onThreadOfItsOwn(() -> {
             GameRuntime.launch(assets, "", 568, 320);
             play(0.2);
-            return null;
         });
         expectRefused();
         // The thread that launched last has ended, so a launch here takes the game back.
@@ -120,7 +137,7 @@ final class LifecycleTest {
         GameRuntime.quit();
         CountDownLatch launched = new CountDownLatch(1);
         CountDownLatch refused = new CountDownLatch(1);
-        Thread gl = new Thread(() -> {
+        Worker gl = new Worker(() -> {
             GameRuntime.launch(assets, "", 569, 320);
             launched.countDown();
             awaitQuietly(refused);
@@ -133,7 +150,7 @@ final class LifecycleTest {
         awaitQuietly(launched);
         expectRefused();
         refused.countDown();
-        gl.join();
+        gl.finish();
     }
 
     private static void launchQuitLaunchAlwaysOpensAGame() {
@@ -171,30 +188,45 @@ final class LifecycleTest {
         expect(false, GameRuntime.frame(0.1));
     }
 
-    // Each cycle that kept a thread key of its own would use up the 1,024 of the C library.
-    private static void gameAfterGameKeepsNothing() throws Exception {
-        int keys = 0;
-        long resident = 0;
+    // The frame asks the host whether an interstitial is loaded, and the new thread launches
+    // meanwhile: it must not get into the game until that frame is done.
+    private static void aLaunchDuringAFrameWaitsForItsEnd() throws Exception {
+        List<String> order = Collections.synchronizedList(new ArrayList<>());
+        Worker gl = new Worker(() -> {
+            GameRuntime.launch(assets, "", 568, 320);
+            order.add("launched");
+            play(0.1);
+            GameRuntime.quit();
+            expect(false, GameRuntime.frame(0.1));
+        });
+        Calls.host = call -> {
+            if (call.equals("isLoadinterstitialAd") && !gl.isAlive() && order.isEmpty()) {
+                gl.start();
+                joinQuietly(gl, 300);
+                order.add("frame done");
+            }
+            return Calls.usualAnswer(call);
+        };
+        GameRuntime.launch(assets, "", 568, 320);
+        while (order.isEmpty()) expect(true, GameRuntime.frame(0.1));
+        Calls.host = Calls::usualAnswer;
+        gl.finish();
+        expect(List.of("frame done", "launched"), order);
+    }
+
+    // A process runs thousands of games: each must give back what it took. Reloading the GL
+    // library kept about 6 kB of the heap a game.
+    private static void gameAfterGameKeepsNothing() {
+        long heap = 0;
         for (int cycle = 1; cycle <= 60; ++cycle) {
             GameRuntime.launch(assets, "", 568, 320);
             play(0.3);
             GameRuntime.quit();
             expect(false, GameRuntime.frame(0.1));
-            if (cycle == 10) {
-                keys = Probe.freeThreadKey();
-                resident = residentKilobytes();
-            }
+            if (cycle == 10) heap = Probe.heapKilobytes();
         }
-        expect(keys, Probe.freeThreadKey());
-        long growth = residentKilobytes() - resident;
-        if (growth > 2_000) throw new AssertionError("50 games kept " + growth + " kB");
-    }
-
-    private static long residentKilobytes() throws Exception {
-        for (String line : Files.readAllLines(Path.of("/proc/self/status"))) {
-            if (line.startsWith("VmRSS:")) return Long.parseLong(line.replaceAll("\\D", ""));
-        }
-        throw new AssertionError("no resident size");
+        long growth = Probe.heapKilobytes() - heap;
+        if (growth > 100) throw new AssertionError("50 games kept " + growth + " kB");
     }
 
     private static void expectRefused() {
@@ -203,6 +235,14 @@ final class LifecycleTest {
             throw new AssertionError("a frame ran on a thread that no longer has the game");
         } catch (IllegalStateException refusal) {
             expect(REFUSAL, refusal.getMessage());
+        }
+    }
+
+    private static void joinQuietly(Thread thread, long milliseconds) {
+        try {
+            thread.join(milliseconds);
+        } catch (InterruptedException interruption) {
+            throw new AssertionError(interruption);
         }
     }
 

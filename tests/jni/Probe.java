@@ -22,6 +22,6 @@ final class Probe {
     static native void endCoolDownNow();
     /** How many pixels of the frame last drawn are not black. */
     static native int litPixels();
-    /** The thread key that the C library would hand out next: the lowest one that is free. */
-    static native int freeThreadKey();
+    /** What the C library's heap holds, in kilobytes. */
+    static native long heapKilobytes();
 }

@@ -1,5 +1,5 @@
 // The inside of the game, for the Java tests: see Probe.java.
-#include <pthread.h>
+#include <malloc.h>
 
 #include "app/globals.h"
 #include "bridge/ad_sponsor.h"
@@ -101,11 +101,9 @@ jint litPixels(JNIEnv*, jobject) {
     return lit;
 }
 
-jint freeThreadKey(JNIEnv*, jobject) {
-    pthread_key_t key = 0;
-    if (pthread_key_create(&key, nullptr) != 0) return -1;
-    pthread_key_delete(key);
-    return static_cast<jint>(key);
+jlong heapKilobytes(JNIEnv*, jobject) {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<jlong>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 // A scene that asks nothing of the host, so that the tests hear only what they cause.
@@ -133,6 +131,6 @@ extern "C" JNIEXPORT void JNICALL Java_org_quorvamel_Probe_bind(JNIEnv* env, jcl
                    {"touches", "()Ljava/lang/String;", touches},
                    {"endCoolDownNow", "()V", endCoolDownNow},
                    {"litPixels", "()I", litPixels},
-                   {"freeThreadKey", "()I", freeThreadKey},
+                   {"heapKilobytes", "()J", heapKilobytes},
                });
 }

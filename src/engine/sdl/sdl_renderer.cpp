@@ -114,8 +114,8 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-// Once up, video and the GL library stay up for the process: each reload of the GL library keeps
-// a thread key of the C library's, which has only 1,024, and some memory.
+// Once up, video and the GL library stay up for the process: each reload of the GL library kept
+// some memory, and a process that opened a thousand games one after another died.
 bool keepVideoUp() {
     static const bool up =
         SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;

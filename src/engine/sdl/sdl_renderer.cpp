@@ -184,11 +184,12 @@ public:
         submit(quads, toPixels(area, frameSize()));
     }
 
+    // In a window of another size the frame is shown larger, and SDL reads the window's pixels.
     Image readFrame() override {
-        Image image{frame_.x, frame_.y, std::vector<Uint8>(sizeof(Pixel) * frame_.x * frame_.y)};
-        const SDL_Rect area{0, 0, frame_.x, frame_.y};
+        const SDL_Rect area = shownArea();
+        Image image{area.w, area.h, std::vector<Uint8>(sizeof(Pixel) * area.w * area.h)};
         SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.bytes.data(),
-                             4 * frame_.x);
+                             4 * area.w);
         return image;
     }
 
@@ -199,17 +200,29 @@ public:
         SDL_SetWindowSize(window_.get(), area.w, area.h);
     }
 
-    // The viewport is kept in the frame's pixels, and the scale turns the window's into them.
     Vec2 toFrame(Vec2 windowPixel) const override {
-        SDL_Rect viewport;
-        SDL_RenderGetViewport(renderer_.get(), &viewport);
-        Vec2 scale{1, 1};
-        SDL_RenderGetScale(renderer_.get(), &scale.x, &scale.y);
-        return {windowPixel.x / scale.x - static_cast<float>(viewport.x),
-                windowPixel.y / scale.y - static_cast<float>(viewport.y)};
+        const Vec2 scale = windowPixelsPerFramePixel();
+        const SDL_Rect shown = shownArea();
+        return {(windowPixel.x - static_cast<float>(shown.x)) / scale.x,
+                (windowPixel.y - static_cast<float>(shown.y)) / scale.y};
     }
 
 private:
+    Vec2 windowPixelsPerFramePixel() const {
+        Vec2 scale{1, 1};
+        SDL_RenderGetScale(renderer_.get(), &scale.x, &scale.y);
+        return scale;
+    }
+
+    // Where the frame is shown, in the window's pixels. SDL keeps the viewport in the frame's.
+    SDL_Rect shownArea() const {
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer_.get(), &viewport);
+        const Vec2 scale = windowPixelsPerFramePixel();
+        return wholePixels({viewport.x * scale.x, viewport.y * scale.y, viewport.w * scale.x,
+                            viewport.h * scale.y});
+    }
+
     void openWindow(const WindowSettings& settings, const DisplayOptions& options) {
         SDL_Rect area = wholePixels(Rect::of(options.size));
         if (options.fullscreen) SDL_GetDisplayBounds(0, &area);

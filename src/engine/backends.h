@@ -80,6 +80,11 @@ public:
     /// The frame as drawn so far.
     virtual Image readFrame() = 0;
     virtual void present() = 0;
+    /// Gives the window another size in pixels. The frame keeps its own and is shown as large
+    /// as fits, in the middle.
+    virtual void resizeWindow(Size) {}
+    /// A pixel counted from the window's top left, as one of the frame.
+    virtual Vec2 toFrame(Vec2 windowPixel) const { return windowPixel; }
 };
 
 /// Plays files on numbered channels and one piece of music.

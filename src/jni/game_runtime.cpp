@@ -3,7 +3,6 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "engine/sdl/sdl_backends.h"
 #include "game/game.h"
@@ -27,11 +26,17 @@ struct Runtime {
 // Not a smart pointer: a JVM may exit on any thread, and only the frame thread can close the
 // window.
 std::atomic<Runtime*> runtime = nullptr;
-// Held while a game is launched or closed. Recursive, because a host may call a native from inside
-// a call that the game makes to it.
+// Held while a game is launched, runs a frame or is closed, so that no two threads are ever inside
+// the game at once. Recursive, because a host may call a native from inside a call that the game
+// makes to it.
 std::recursive_mutex lifecycle;
-// The thread that launched the running game, which alone has its window.
-std::atomic<std::thread::id> frameThread;
+
+// Threads are numbered as they first call in. Unlike an id, which the system hands on to a thread
+// that starts after one has ended, a number is never given to another thread.
+std::atomic<std::uint64_t> threadsSeen = 0;
+thread_local const std::uint64_t thisThread = ++threadsSeen;
+// The thread that launched last, which alone runs frames: a new activity brings a new GL thread.
+std::atomic<std::uint64_t> frameThread = 0;
 
 // What the frame thread is in the middle of. A host may call back in from inside a call of the
 // game's, and none of these may start under another.
@@ -64,11 +69,13 @@ Game& game() {
 struct LaunchRequest {
     Size window;
     EngineSettings settings;
+    std::uint64_t number = 0;  ///< counts the launches asked for while a game runs
 };
 
 // A launch asked for while a game runs. The frame thread relaunches that game, but if it ends
 // first, the launch opens the next game once the old one has closed. Under the lifecycle mutex.
 std::optional<LaunchRequest> waitingLaunch;
+std::uint64_t launchesWaited = 0;
 
 LaunchRequest request(JNIEnv& env, jstring assets, jstring data, jint width, jint height) {
     if (width <= 0 || height <= 0) throw std::runtime_error("the window has no size");
@@ -83,25 +90,38 @@ LaunchRequest request(JNIEnv& env, jstring assets, jstring data, jint width, jin
     return asked;
 }
 
-// The calling thread becomes the frame thread.
+// Leaves the window free for whichever thread launches next.
 void open(JNIEnv& env, LaunchRequest asked) {
-    const Busy launching(Doing::Launching);
-    frameThread = std::this_thread::get_id();
-    runtime = new Runtime(env, asked.window, std::move(asked.settings));
+    {
+        const Busy launching(Doing::Launching);
+        runtime = new Runtime(env, asked.window, std::move(asked.settings));
+    }
+    sdl::releaseContext();
 }
 
-void forgetWaitingLaunch() {
+// Only a launch asked for after the quit may open the next game, not one that came before it.
+void forgetWaitingLaunch(std::uint64_t number) {
     const std::scoped_lock lock(lifecycle);
-    waitingLaunch.reset();
+    if (waitingLaunch && waitingLaunch->number == number) waitingLaunch.reset();
 }
 
-// A new activity brings a new application object, whose birth ends the old one's music.
-void relaunch() {
+// A new activity brings a new application object, whose birth ends the old one's music, and maybe
+// a window of another size, which the game then fills with what it shows.
+void relaunch(Size window, std::uint64_t number) {
     if (director().hasEnded()) return;
-    forgetWaitingLaunch();
+    forgetWaitingLaunch(number);
+    renderer().resizeWindow(window);
     const std::string music = audio().music();
     game().initApp();
     if (!music.empty()) audio().playMusic(music);
+}
+
+// Under the lifecycle mutex.
+void waitToLaunch(LaunchRequest asked) {
+    const Size window = asked.window;
+    const std::uint64_t number = asked.number = ++launchesWaited;
+    waitingLaunch = std::move(asked);
+    postToFrameThread("launch", [=] { relaunch(window, number); });
 }
 
 void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint height) try {
@@ -109,9 +129,9 @@ void launch(JNIEnv* env, jobject, jstring assets, jstring data, jint width, jint
     // A launch inside the launch asks for the game that is on its way.
     if (doing == Doing::Launching) return;
     LaunchRequest asked = request(*env, assets, data, width, height);
+    frameThread = thisThread;
     if (!runtime && doing != Doing::Closing) return open(*env, std::move(asked));
-    waitingLaunch = std::move(asked);
-    postToFrameThread("launch", relaunch);
+    waitToLaunch(std::move(asked));
 } catch (const std::runtime_error& error) {
     refuse(*env, error.what());
 }
@@ -134,10 +154,9 @@ bool goesOn() {
     return doing == Doing::Frame && !director().hasEnded();
 }
 
-// Only the thread that has the window may draw to it.
 bool onTheFrameThread(JNIEnv& env) {
-    if (std::this_thread::get_id() == frameThread) return true;
-    refuse(env, "frames run on the thread that launched the game");
+    if (thisThread == frameThread) return true;
+    refuse(env, "frames run on the thread that launched the game last");
     return false;
 }
 
@@ -148,18 +167,27 @@ void runFrame(double seconds) {
 
 jboolean frame(JNIEnv* env, jobject, jdouble seconds) {
     if (doing != Doing::Nothing) return goesOn();
+    // Refused before the lock too: the frame that holds it may be waiting for this thread.
+    if (!runtime || !onTheFrameThread(*env)) return JNI_FALSE;
+    const std::scoped_lock lock(lifecycle);
     if (!runtime || !onTheFrameThread(*env)) return JNI_FALSE;
     runFrame(seconds);
     if (director().hasEnded()) closeGame(*env);
+    sdl::releaseContext();
     return runtime != nullptr;
 }
 
+// Pixels of the window, which may have changed its size since the game launched.
+Vec2 toDesign(float x, float y) {
+    return view().toDesign(renderer().toFrame({x, y}));
+}
+
 void press(JNIEnv*, jobject, jfloat x, jfloat y) {
-    postToFrameThread("press", [=] { input().press(view().toDesign({x, y})); });
+    postToFrameThread("press", [=] { input().press(toDesign(x, y)); });
 }
 
 void move(JNIEnv*, jobject, jfloat x, jfloat y) {
-    const auto moveTo = [=] { input().move(view().toDesign({x, y})); };
+    const auto moveTo = [=] { input().move(toDesign(x, y)); };
     postToFrameThread("move", moveTo, Waiting::Latest);
 }
 

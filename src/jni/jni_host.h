@@ -10,16 +10,13 @@ namespace quorvamel {
 /// and an exception all answer nothing.
 class JniHost : public Host {
 public:
-    /// Takes the environment of the frame thread, on which all calls are made.
-    explicit JniHost(JNIEnv& env) : env_(env) {}
+    /// Calls are made on whichever thread asks, each with that thread's own environment.
+    explicit JniHost(JNIEnv& env);
 
     HostAnswer call(const HostMethod& method, std::span<const int> arguments) override;
 
 private:
-    HostAnswer invoke(jclass owner, jmethodID method, std::string_view signature,
-                      const jvalue* arguments);
-
-    JNIEnv& env_;
+    JavaVM* machine_ = nullptr;
 };
 
 }  // namespace quorvamel

@@ -20,4 +20,8 @@ final class Probe {
     /** The touches that the scene of takeOver() has heard since this was last asked. */
     static native String touches();
     static native void endCoolDownNow();
+    /** How many pixels of the frame last drawn are not black. */
+    static native int litPixels();
+    /** What the C library's heap holds, in kilobytes. */
+    static native long heapKilobytes();
 }

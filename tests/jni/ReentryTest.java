@@ -79,7 +79,7 @@ final class ReentryTest {
         List<String> answers = new ArrayList<>();
         playUntilAsked(() -> frameOnAnotherThread(answers));
         frameOnAnotherThread(answers);
-        String refusal = "frames run on the thread that launched the game";
+        String refusal = "frames run on the thread that launched the game last";
         expect(List.of(refusal, refusal), answers);
         endTheGame();
     }

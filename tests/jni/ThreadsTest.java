@@ -18,49 +18,70 @@ final class ThreadsTest {
         System.load(arguments[0]);
         Probe.bind();
         for (int round = 0; round < 5; ++round) twoThreadsLaunchAtOnce(arguments[1]);
-        aRelaunchWhileFramesRunWaitsForTheFrameThreadAndKeepsTheMusic(arguments[1]);
+        relaunchesFromANewThreadTakeTheGameAndKeepTheMusic(arguments[1]);
     }
 
-    // One of them opens the game and runs its frames; the other's launch is a relaunch.
+    // One of them opens the game and the other's launch is a relaunch. Frames run on the thread
+    // that launched last.
     private static void twoThreadsLaunchAtOnce(String assets) throws Exception {
         CyclicBarrier together = new CyclicBarrier(2);
         AtomicInteger frameThreads = new AtomicInteger();
         ExecutorService threads = Executors.newFixedThreadPool(2);
-        List<Future<Object>> launches = threads.invokeAll(List.of(568, 569).stream()
-            .map(width -> (Callable<Object>) () -> {
-                together.await();
-                GameRuntime.launch(assets, "", width, 320);
-                together.await();
-                if (Probe.launchWidth() != width) return null;
-                frameThreads.incrementAndGet();
-                GameRuntime.quit();
-                expect(false, GameRuntime.frame(0.1));
-                return null;
-            })
-            .toList());
-        for (Future<Object> launch : launches) launch.get();
-        threads.shutdown();
+        try {
+            List<Future<Object>> launches = threads.invokeAll(List.of(568, 569).stream()
+                .map(width -> (Callable<Object>) () -> {
+                    together.await();
+                    GameRuntime.launch(assets, "", width, 320);
+                    together.await();
+                    boolean framed = tryFrame();
+                    if (framed) frameThreads.incrementAndGet();
+                    together.await();
+                    if (framed) endTheGame();
+                    return null;
+                })
+                .toList());
+            for (Future<Object> launch : launches) launch.get();
+        } finally {
+            threads.shutdown();
+        }
         expect(1, frameThreads.get());
     }
 
-    private static void aRelaunchWhileFramesRunWaitsForTheFrameThreadAndKeepsTheMusic(
-        String assets) throws Exception {
+    // The old thread frames on while the new one relaunches, until it is refused.
+    private static void relaunchesFromANewThreadTakeTheGameAndKeepTheMusic(String assets)
+        throws Exception {
         GameRuntime.launch(assets, "", 568, 320);
         play(0.1);
         expect(true, Probe.isMusicPlaying());
         ExecutorService activity = Executors.newSingleThreadExecutor();
-        Future<?> relaunches = activity.submit(() -> {
-            for (int round = 0; round < 50; ++round) {
-                GameRuntime.launch(assets, "", 568, 320);
-                LockSupport.parkNanos(1_000_000);
-            }
-        });
-        while (!relaunches.isDone()) play(0.1);
-        relaunches.get();
-        activity.shutdown();
-        expect(true, Probe.isMusicPlaying());
-        play(0.1);
-        expect(true, Probe.isMusicPlaying());
+        try {
+            Future<?> relaunches = activity.submit(() -> {
+                for (int round = 0; round < 50; ++round) {
+                    GameRuntime.launch(assets, "", 568, 320);
+                    play(0.1);
+                    expect(true, Probe.isMusicPlaying());
+                    LockSupport.parkNanos(1_000_000);
+                }
+                endTheGame();
+                return null;
+            });
+            while (!relaunches.isDone()) tryFrame();
+            relaunches.get();
+        } finally {
+            activity.shutdown();
+        }
+    }
+
+    private static boolean tryFrame() {
+        try {
+            return GameRuntime.frame(0.1);
+        } catch (IllegalStateException refusal) {
+            expect("frames run on the thread that launched the game last", refusal.getMessage());
+            return false;
+        }
+    }
+
+    private static void endTheGame() {
         GameRuntime.quit();
         expect(false, GameRuntime.frame(0.1));
     }

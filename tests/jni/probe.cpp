@@ -1,4 +1,6 @@
 // The inside of the game, for the Java tests: see Probe.java.
+#include <malloc.h>
+
 #include "app/globals.h"
 #include "bridge/ad_sponsor.h"
 #include "bridge/native_bridge.h"
@@ -90,6 +92,20 @@ void endCoolDownNow(JNIEnv*, jobject) {
     banner.nextAdmobTime = 1;
 }
 
+jint litPixels(JNIEnv*, jobject) {
+    const Image frame = renderer().readFrame();
+    int lit = 0;
+    for (std::size_t pixel = 0; pixel + 3 < frame.bytes.size(); pixel += 4) {
+        if (frame.bytes[pixel] || frame.bytes[pixel + 1] || frame.bytes[pixel + 2]) ++lit;
+    }
+    return lit;
+}
+
+jlong heapKilobytes(JNIEnv*, jobject) {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<jlong>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
 // A scene that asks nothing of the host, so that the tests hear only what they cause.
 void takeOver(JNIEnv*, jobject) {
     director().replaceAllScenes(makeScene<TouchLog>("Probe"));
@@ -114,5 +130,7 @@ extern "C" JNIEXPORT void JNICALL Java_org_quorvamel_Probe_bind(JNIEnv* env, jcl
                    {"rewardNews", "()Ljava/lang/String;", rewardNews},
                    {"touches", "()Ljava/lang/String;", touches},
                    {"endCoolDownNow", "()V", endCoolDownNow},
+                   {"litPixels", "()I", litPixels},
+                   {"heapKilobytes", "()J", heapKilobytes},
                });
 }

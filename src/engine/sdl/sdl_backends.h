@@ -33,6 +33,9 @@ std::unique_ptr<Platform> makePlatform();
 /// All three. Throws DisplayError.
 Backends makeBackends(const WindowSettings& settings, const DisplayOptions& options);
 
+/// Leaves the drawing context current on no thread, so that another thread may draw next.
+void releaseContext();
+
 /// Takes in the window's events, then steps and shows one frame. Mouse and touch are the finger,
 /// Escape is the back key, and minimising is going to the background.
 void runFrame(Engine& engine, Application& application, double seconds);

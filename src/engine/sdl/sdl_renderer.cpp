@@ -114,10 +114,18 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Once up, video and the GL library stay up for the process: each reload of the GL library kept
+// some memory, and a process that opened a thousand games one after another died.
+bool keepVideoUp() {
+    static const bool up =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    return up;
+}
+
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer(const WindowSettings& settings, const DisplayOptions& options) {
-        if (!video_.isUp()) fail("no usable display");
+        if (!keepVideoUp()) fail("no usable display");
         if (fellBackToNoDisplay()) throw DisplayError("no usable display");
         openWindow(settings, options);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
@@ -176,17 +184,45 @@ public:
         submit(quads, toPixels(area, frameSize()));
     }
 
+    // In a window of another size the frame is shown larger, and SDL reads the window's pixels.
     Image readFrame() override {
-        Image image{frame_.x, frame_.y, std::vector<Uint8>(sizeof(Pixel) * frame_.x * frame_.y)};
-        const SDL_Rect area{0, 0, frame_.x, frame_.y};
+        const SDL_Rect area = shownArea();
+        Image image{area.w, area.h, std::vector<Uint8>(sizeof(Pixel) * area.w * area.h)};
         SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.bytes.data(),
-                             4 * frame_.x);
+                             4 * area.w);
         return image;
     }
 
     void present() override { SDL_RenderPresent(renderer_.get()); }
 
+    void resizeWindow(Size pixels) override {
+        const SDL_Rect area = wholePixels(Rect::of(pixels));
+        SDL_SetWindowSize(window_.get(), area.w, area.h);
+    }
+
+    Vec2 toFrame(Vec2 windowPixel) const override {
+        const Vec2 scale = windowPixelsPerFramePixel();
+        const SDL_Rect shown = shownArea();
+        return {(windowPixel.x - static_cast<float>(shown.x)) / scale.x,
+                (windowPixel.y - static_cast<float>(shown.y)) / scale.y};
+    }
+
 private:
+    Vec2 windowPixelsPerFramePixel() const {
+        Vec2 scale{1, 1};
+        SDL_RenderGetScale(renderer_.get(), &scale.x, &scale.y);
+        return scale;
+    }
+
+    // Where the frame is shown, in the window's pixels. SDL keeps the viewport in the frame's.
+    SDL_Rect shownArea() const {
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer_.get(), &viewport);
+        const Vec2 scale = windowPixelsPerFramePixel();
+        return wholePixels({viewport.x * scale.x, viewport.y * scale.y, viewport.w * scale.x,
+                            viewport.h * scale.y});
+    }
+
     void openWindow(const WindowSettings& settings, const DisplayOptions& options) {
         SDL_Rect area = wholePixels(Rect::of(options.size));
         if (options.fullscreen) SDL_GetDisplayBounds(0, &area);
@@ -263,7 +299,6 @@ private:
         batch_.clear();
     }
 
-    Subsystem video_{SDL_INIT_VIDEO};
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Lettering lettering_;
@@ -282,6 +317,10 @@ std::unique_ptr<Renderer> makeRenderer(const WindowSettings& settings,
     giveLargeBlocksBackWhenFreed();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     return std::make_unique<SdlRenderer>(settings, options);
+}
+
+void releaseContext() {
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
 }
 
 bool savePng(const Image& image, const std::filesystem::path& file) {

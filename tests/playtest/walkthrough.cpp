@@ -84,6 +84,17 @@ std::optional<Seen> hinted(const Player& player, const std::string& thing) {
     return std::nullopt;
 }
 
+/// Strokes from point to point until the chime, and says whether it came.
+bool strokeOver(Player& player, const std::vector<Vec2>& points, Vec2 tip) {
+    for (const Vec2& point : points) {
+        const std::size_t before = player.now();
+        player.moveTo(player.aim(point, tip));
+        if (player.heard(kChime, before)) return true;
+        if (&point == &points[points.size() / 2]) player.halfDone();
+    }
+    return false;
+}
+
 }  // namespace
 
 Step Step::whileSeeing(const std::string& pattern) const {
@@ -130,14 +141,28 @@ Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
     const auto act = [tool, dirt = std::move(dirt), tip](Player& player) {
         if (!pickUp(player, tool)) return;
-        const std::vector<Vec2> points =
-            inkedSquares(player.session().scene(), dirt, kStrokesApart);
-        for (const Vec2& point : points) {
-            const std::size_t before = player.now();
-            player.moveTo(player.aim(point, tip));
-            if (player.heard(kChime, before)) return;
-            if (&point == &points[points.size() / 2]) player.halfDone();
+        const Scene& scene = player.session().scene();
+        const double before = inkShown(scene, dirt);
+        if (strokeOver(player, inkedSquares(scene, dirt, kStrokesApart), tip)) return;
+        if (before > 0 && inkShown(player.session().scene(), dirt) >= before) {
+            throw Stuck(fmt::format("stuck in {}: a pass of {} over {} cleared nothing of it",
+                                    player.sceneName(), tool, dirt));
         }
+    };
+    return {std::move(name), seeing(std::move(tool)), act};
+}
+
+Step spreading(std::string name, std::string tool, std::string surface, Vec2 tip, Rect part) {
+    const auto act = [tool, surface = std::move(surface), tip, part](Player& player) {
+        const std::optional<Seen> under = player.find(surface);
+        if (!under || !pickUp(player, tool)) return;
+        const Rect area =
+            Rect::between(under->box.at(part.origin()), under->box.at({part.right(), part.top()}));
+        std::vector<Vec2> points;
+        for (const Vec2& point : inkedSquares(player.session().scene(), surface, kStrokesApart)) {
+            if (area.contains(point)) points.push_back(point);
+        }
+        strokeOver(player, points, tip);
     };
     return {std::move(name), seeing(std::move(tool)), act};
 }

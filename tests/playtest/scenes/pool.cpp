@@ -3,6 +3,9 @@
 namespace quorvamel::playtest {
 namespace {
 
+/// The bed of the tiles in the background, in shares of it: 520 x 232 at (393, 272) of 1536 x 864.
+constexpr Rect kBareBed{0.256f, 0.315f, 0.339f, 0.269f};
+
 const std::string kTiles = R"(V3_Pop_Tile_\d(_1)?)";
 
 void fishLeaves(Player& player) {
@@ -70,7 +73,8 @@ const Walkthrough kCloseUp(
     {
         holding("hammer", "V3_MoveTool_Hummer", strikeRingedTile),
         scrubbing("scraper", "V3_MoveTool_TileBroken", "V3_Pop_TileCrack", {-50, -65}),
-        scrubbing("glue", R"(V3_MoveTool_Glue_\d)", "V3_Pop_UseGlow", {-225, -35}),
+        // The glue shows only where it is spread, over the bare bed that the tiles have left.
+        spreading("glue", R"(V3_MoveTool_Glue_\d)", "V3_BG2", {-225, -35}, kBareBed),
         {"tiles", [](Player& player) { return looseTile(player).has_value(); }, layTile},
         choosing("design", "V3_Thumb_Tiles_3"),
         pressingNext(),

@@ -108,6 +108,45 @@ void rasterize(const Quad& quad, const InkFrame::Placement& placed, int width, c
     }
 }
 
+/// A picture's alpha, rows from the bottom.
+struct Alpha {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::shared_ptr<const Alpha> decode(const std::filesystem::path& picture) {
+    const sdl::Surface file(IMG_Load(picture.c_str()));
+    const sdl::Surface pixels(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                   : nullptr);
+    if (!pixels) return nullptr;
+    auto alpha = std::make_shared<Alpha>(Alpha{pixels->w, pixels->h, {}});
+    alpha->bytes.resize(static_cast<std::size_t>(alpha->width * alpha->height));
+    for (int row = 0; row < alpha->height; ++row) {
+        const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch;
+        for (int column = 0; column < alpha->width; ++column)
+            alpha->bytes[(alpha->height - 1 - row) * alpha->width + column] = bytes[4 * column + 3];
+    }
+    return alpha;
+}
+
+/// Each file is decoded once for as long as it stays the same, since every scene loads its
+/// pictures anew.
+std::shared_ptr<const Alpha> alphaOf(const std::filesystem::path& picture) {
+    using Version = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
+    static std::map<std::filesystem::path, std::pair<Version, std::shared_ptr<const Alpha>>> read;
+    std::error_code failed;
+    const Version version{std::filesystem::file_size(picture, failed),
+                          std::filesystem::last_write_time(picture, failed)};
+    if (failed) return nullptr;
+    auto& [known, alpha] = read[picture];
+    if (!alpha || known != version) {
+        known = version;
+        alpha = decode(picture);
+    }
+    return alpha;
+}
+
 int alphaOf(InkTexture::Sample source, const Quad& quad) {
     return source.alpha * std::clamp(quad.opacity, 0, kOpaque) / kOpaque;
 }
@@ -142,18 +181,11 @@ InkTexture::InkTexture(std::unique_ptr<Texture> inner, Size target)
 void InkTexture::readFile() const {
     read_ = true;
     if (file_.empty()) return;
-    const sdl::Surface file(IMG_Load(file_.c_str()));
-    const sdl::Surface pixels(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                   : nullptr);
-    if (!pixels) return;
-    width_ = pixels->w;
-    height_ = pixels->h;
-    alpha_.resize(static_cast<std::size_t>(width_ * height_));
-    for (int row = 0; row < height_; ++row) {
-        const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch;
-        for (int column = 0; column < width_; ++column)
-            alpha_[(height_ - 1 - row) * width_ + column] = bytes[4 * column + 3];
-    }
+    const std::shared_ptr<const Alpha> read = alphaOf(file_);
+    if (!read) return;
+    width_ = read->width;
+    height_ = read->height;
+    alpha_ = read->bytes;
 }
 
 // Text is as opaque as its box, since nothing needs to see into its letters.
@@ -226,19 +258,21 @@ void InkFrame::draw(Size window, std::span<const Quad> quads) {
 }
 
 // Cells are drawn a tile at a time, when first looked at, since most looks are at a few sprites.
-void InkFrame::compose(const Rect& cells) const {
+bool InkFrame::compose(const Rect& cells, const std::function<bool(const Rect&)>& done) const {
     const int right = static_cast<int>(std::ceil(cells.right()));
     const int top = static_cast<int>(std::ceil(cells.top()));
     for (int row = static_cast<int>(cells.y) / kTile; row * kTile < top; ++row) {
         for (int column = static_cast<int>(cells.x) / kTile; column * kTile < right; ++column) {
-            const auto tile = static_cast<std::size_t>(row * tilesAcross_ + column);
-            if (composed_[tile]) continue;
-            composed_[tile] = true;
-            composeTile(Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile),
-                             kTile, kTile}
-                            .overlap(gridOf(width_, height_)));
+            const Rect tile = Rect{static_cast<float>(column * kTile),
+                                   static_cast<float>(row * kTile), kTile, kTile}
+                                  .overlap(gridOf(width_, height_));
+            const auto index = static_cast<std::size_t>(row * tilesAcross_ + column);
+            if (!composed_[index]) composeTile(tile);
+            composed_[index] = true;
+            if (done && done(tile.overlap(cells))) return true;
         }
     }
+    return false;
 }
 
 // From the front to the back, so that a cell is done once nothing more would show through it.
@@ -269,18 +303,19 @@ void InkFrame::composeTile(const Rect& tile) const {
 
 bool InkFrame::shows(const void* node) const {
     const auto found = areas_.find(node);
-    if (found == areas_.end()) return false;
-    const Rect& area = found->second;
-    compose(area);
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(std::ceil(area.top())); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(std::ceil(area.right())); ++x) {
-            const auto pictures = cells_[static_cast<std::size_t>(y * width_ + x)].pictures();
-            if (std::ranges::any_of(pictures,
-                                    [&](const Shown& shown) { return shown.node == node; }))
-                return true;
-        }
-    }
-    return false;
+    return found != areas_.end() && compose(found->second, [&](const Rect& cells) {
+               for (int y = static_cast<int>(cells.y); y < static_cast<int>(std::ceil(cells.top()));
+                    ++y) {
+                   for (int x = static_cast<int>(cells.x);
+                        x < static_cast<int>(std::ceil(cells.right())); ++x) {
+                       const auto pictures =
+                           cells_[static_cast<std::size_t>(y * width_ + x)].pictures();
+                       if (std::ranges::find(pictures, node, &Shown::node) != pictures.end())
+                           return true;
+                   }
+               }
+               return false;
+           });
 }
 
 const InkFrame::Cell& InkFrame::at(Vec2 point) const {

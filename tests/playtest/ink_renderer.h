@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -111,10 +112,10 @@ public:
     };
 
 private:
-    static constexpr int kTile = 16;  ///< cells each way
+    static constexpr int kTile = 8;  ///< cells each way
 
-    /// Makes sure that these cells are drawn.
-    void compose(const Rect& cells) const;
+    /// Makes sure that these cells are drawn, asking after each tile whether that is enough.
+    bool compose(const Rect& cells, const std::function<bool(const Rect&)>& done = {}) const;
     void composeTile(const Rect& tile) const;
 
     int width_ = 0;

@@ -95,8 +95,8 @@ std::vector<Seen> look(const Scene& scene, const std::string& pattern) {
     gatherDrawn(scene, [&](const Node& node, const Transform& world, const Rect& clip) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         const Rect box = world.bounds(Rect::of(node.size));
-        if (!sprite || !frame.shows(sprite) || box.overlap(clip).empty() ||
-            !matches(stem(*sprite), pattern))
+        if (!sprite || box.overlap(clip).empty() || !matches(stem(*sprite), pattern) ||
+            !frame.shows(sprite))
             return;
         const auto* carrier = dynamic_cast<const Sprite*>(node.parent());
         seen.push_back({sprite, stem(*sprite), carrier ? stem(*carrier) : "", box,

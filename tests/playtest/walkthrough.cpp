@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/screen.h"
+
 namespace quorvamel::playtest {
 namespace {
 
@@ -152,15 +154,28 @@ Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
     return {std::move(name), seeing(std::move(tool)), act};
 }
 
-Step spreading(std::string name, std::string tool, std::string surface, Vec2 tip, Rect part) {
-    const auto act = [tool, surface = std::move(surface), tip, part](Player& player) {
-        const std::optional<Seen> under = player.find(surface);
-        if (!under || !pickUp(player, tool)) return;
-        const Rect area =
-            Rect::between(under->box.at(part.origin()), under->box.at({part.right(), part.top()}));
+Step spreading(std::string name, std::string tool, std::string surface, Vec2 tip) {
+    const auto act = [tool, surface = std::move(surface), tip](Player& player) {
+        if (pickUp(player, tool))
+            strokeOver(player, inkedSquares(player.session().scene(), surface, kStrokesApart), tip);
+    };
+    return {std::move(name), seeing(std::move(tool)), act};
+}
+
+Step spreadingOver(std::string name, std::string tool, const Rect& area, Vec2 tip) {
+    const auto act = [tool, area, tip](Player& player) {
+        if (!pickUp(player, tool)) return;
+        const Size window = view().windowSize();
+        const Vec2 shift =
+            Vec2{window.width - kDesignSize.width, window.height - kDesignSize.height} / 2;
         std::vector<Vec2> points;
-        for (const Vec2& point : inkedSquares(player.session().scene(), surface, kStrokesApart)) {
-            if (area.contains(point)) points.push_back(point);
+        bool leftward = false;
+        for (float y = area.top() - kStrokesApart / 2; y > area.y; y -= kStrokesApart) {
+            const auto row = points.size();
+            for (float x = area.x + kStrokesApart / 2; x < area.right(); x += kStrokesApart)
+                points.push_back(shift + Vec2{x, y});
+            if (std::exchange(leftward, !leftward))
+                std::reverse(points.begin() + static_cast<std::ptrdiff_t>(row), points.end());
         }
         strokeOver(player, points, tip);
     };

@@ -5,8 +5,8 @@ namespace {
 
 const std::string kShower = "V7_TubTool_3";
 const std::string kTubGrime = "V7_TubeShowerDirt";
-/// Where the cleaner goes on the tub, in shares of it: 700 x 198 at (10, 162) of 720 x 360.
-constexpr Rect kRim{0.014f, 0.45f, 0.972f, 0.55f};
+/// The tub's rim, where the cleaner goes.
+constexpr Rect kRim{180, 196, 700, 220};
 
 /// A room's menu opens by itself with the fanfare, but it can be closed again.
 Step goingHome() {
@@ -101,7 +101,8 @@ const Walkthrough kToilet("V7_PotScreen",
 const Walkthrough kTub("V7_TubeView",
                        {
                            scrubbing("mud", "V2_Tool_Brush", R"(V7_TubeBrushDirt_\d)"),
-                           spreading("cleaner", "V7_TubTool_2", "V7_TubeBack", {-100, 45}, kRim),
+                           // The cleaner shows only where it is poured.
+                           spreadingOver("cleaner", "V7_TubTool_2", kRim, {-100, 45}),
                            showering("rinse", 2.5).whileSeeing(kTubGrime),
                            tappingHinted("hole", "V7_TubeBrokan"),
                            carrying("shards", R"(V7_TubPopupPanelPart_(\d))",

@@ -3,8 +3,8 @@
 namespace quorvamel::playtest {
 namespace {
 
-/// The bed of the tiles in the background, in shares of it: 520 x 232 at (393, 272) of 1536 x 864.
-constexpr Rect kBareBed{0.256f, 0.315f, 0.339f, 0.269f};
+/// The bare bed that the tiles leave, as the background shows it.
+constexpr Rect kBareBed{193, 160, 520, 232};
 
 const std::string kTiles = R"(V3_Pop_Tile_\d(_1)?)";
 
@@ -74,7 +74,7 @@ const Walkthrough kCloseUp(
         holding("hammer", "V3_MoveTool_Hummer", strikeRingedTile),
         scrubbing("scraper", "V3_MoveTool_TileBroken", "V3_Pop_TileCrack", {-50, -65}),
         // The glue shows only where it is spread, over the bare bed that the tiles have left.
-        spreading("glue", R"(V3_MoveTool_Glue_\d)", "V3_BG2", {-225, -35}, kBareBed),
+        spreadingOver("glue", R"(V3_MoveTool_Glue_\d)", kBareBed, {-225, -35}),
         {"tiles", [](Player& player) { return looseTile(player).has_value(); }, layTile},
         choosing("design", "V3_Thumb_Tiles_3"),
         pressingNext(),

@@ -84,7 +84,7 @@ public:
     /// this many steps in 255.
     static constexpr int kFaintest = 5;
     /// Pictures kept at a cell: more than this are seldom seen through each other.
-    static constexpr int kDepth = 3;
+    static constexpr int kDepth = 5;
     static constexpr float kUnitsPerCell = 4;
 
     struct Cell {

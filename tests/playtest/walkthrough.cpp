@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMovesPerStain = 400;
 constexpr float kStrokesApart = 30;
+constexpr float kGripSlack = 20;
 
 std::map<std::string, std::vector<Step>>& walkthroughs() {
     static std::map<std::string, std::vector<Step>> byScene;
@@ -145,7 +146,11 @@ Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
         if (!pickUp(player, tool)) return;
         const Scene& scene = player.session().scene();
         const double before = inkShown(scene, dirt);
+        const Vec2 grip = player.find(tool).value_or(Seen{}).center() - player.finger();
         if (strokeOver(player, inkedSquares(scene, dirt, kStrokesApart), tip)) return;
+        // A tool that has not kept up with the finger was never held, or was let go.
+        const std::optional<Seen> held = player.find(tool);
+        if (!held || distance(held->center() - player.finger(), grip) > kGripSlack) return;
         if (before > 0 && inkShown(player.session().scene(), dirt) >= before) {
             throw Stuck(fmt::format("stuck in {}: a pass of {} over {} cleared nothing of it",
                                     player.sceneName(), tool, dirt));

@@ -55,6 +55,9 @@ public:
     std::size_t now() const;
     bool heard(std::string_view sound, std::size_t since) const;
     bool heardInThisScene(std::string_view sound) const;
+    /// Seconds since the last sound, or since the silence was last looked into.
+    double silentFor() const;
+    void noteSilence() { silenceNoted_ = session_.time(); }
 
     // The finger.
     void wait(double seconds) { session_.wait(seconds); }
@@ -89,6 +92,7 @@ private:
     void take(const Step& step);
     void photograph(std::string_view moment);
     void scrollTowards(const std::string& thumbnail);
+    bool followsFinger(const Seen& thing);
     Vec2 insideWindow(Vec2 point) const;
 
     Session& session_;
@@ -99,6 +103,7 @@ private:
     std::string step_;
     int stepNumber_ = 0;
     std::set<std::string> photographed_;
+    double silenceNoted_ = 0;
 };
 
 }  // namespace quorvamel::playtest

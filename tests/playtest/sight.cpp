@@ -113,19 +113,30 @@ std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, fl
     });
 }
 
-double inkShown(const Scene& scene, const std::string& pattern) {
+std::vector<int> inkMap(const Scene& scene, const std::string& pattern) {
     const InkFrame& frame = frameOf(scene);
     const Size window = view().windowSize();
-    const float cell = InkFrame::kUnitsPerCell;
-    double shown = 0;
-    for (float y = cell / 2; y < window.height; y += cell) {
-        for (float x = cell / 2; x < window.width; x += cell) {
-            for (const Shown& picture : frame.at({x, y}).pictures()) {
-                if (matches(picture.pictureName(), pattern)) shown += picture.alpha;
-            }
+    std::vector<int> ink;
+    for (std::size_t square = 0; inkMapPoint(square).y < window.height; ++square) {
+        int shown = 0;
+        bool onTop = true;
+        for (const Shown& picture : frame.at(inkMapPoint(square)).pictures()) {
+            const bool isInk = matches(picture.pictureName(), pattern);
+            if (isInk && !onTop) shown = -1;
+            if (isInk && shown >= 0) shown += picture.alpha;
+            onTop = onTop && isInk;
         }
+        ink.push_back(shown);
     }
-    return shown * cell * cell / kOpaque;
+    return ink;
+}
+
+Vec2 inkMapPoint(std::size_t square) {
+    const float side = InkFrame::kUnitsPerCell;
+    const auto across = static_cast<std::size_t>(std::ceil(view().windowSize().width / side));
+    return Vec2{static_cast<float>(square % across) + 0.5f,
+                static_cast<float>(square / across) + 0.5f} *
+           side;
 }
 
 // A thin streak of dirt can run between the middles of two rows.

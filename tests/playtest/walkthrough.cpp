@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kMovesPerStain = 400;
 constexpr float kStrokesApart = 30;
-constexpr float kGripSlack = 20;
+constexpr float kGripSlack = 80;
+constexpr long kStrokesToSee = 24;  // before the rubbed dirt is expected to show less
 
 std::map<std::string, std::vector<Step>>& walkthroughs() {
     static std::map<std::string, std::vector<Step>> byScene;
@@ -87,13 +88,29 @@ std::optional<Seen> hinted(const Player& player, const std::string& thing) {
     return std::nullopt;
 }
 
-/// Strokes from point to point until the chime, and says whether it came.
-bool strokeOver(Player& player, const std::vector<Vec2>& points, Vec2 tip) {
+/// Whether less dirt shows now than before, leaving out where anything, such as the tool, lies
+/// over it.
+bool clearsAny(const std::vector<int>& before, const std::vector<int>& now) {
+    long was = 0;
+    long is = 0;
+    for (std::size_t square = 0; square < std::min(before.size(), now.size()); ++square) {
+        if (before[square] < 0 || now[square] < 0) continue;
+        was += before[square];
+        is += now[square];
+    }
+    return was == 0 || is < was;
+}
+
+/// Strokes from point to point until the chime, and says whether it came. `look` is told of
+/// each stroke.
+bool strokeOver(Player& player, const std::vector<Vec2>& points, Vec2 tip,
+                const std::function<void(long stroke)>& look = {}) {
     for (const Vec2& point : points) {
         const std::size_t before = player.now();
         player.moveTo(player.aim(point, tip));
         if (player.heard(kChime, before)) return true;
         if (&point == &points[points.size() / 2]) player.halfDone();
+        if (look) look(&point - points.data());
     }
     return false;
 }
@@ -145,16 +162,21 @@ Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
     const auto act = [tool, dirt = std::move(dirt), tip](Player& player) {
         if (!pickUp(player, tool)) return;
         const Scene& scene = player.session().scene();
-        const double before = inkShown(scene, dirt);
+        std::vector<int> before;
         const Vec2 grip = player.find(tool).value_or(Seen{}).center() - player.finger();
-        if (strokeOver(player, inkedSquares(scene, dirt, kStrokesApart), tip)) return;
-        // A tool that has not kept up with the finger was never held, or was let go.
-        const std::optional<Seen> held = player.find(tool);
-        if (!held || distance(held->center() - player.finger(), grip) > kGripSlack) return;
-        if (before > 0 && inkShown(player.session().scene(), dirt) >= before) {
-            throw Stuck(fmt::format("stuck in {}: a pass of {} over {} cleared nothing of it",
-                                    player.sceneName(), tool, dirt));
-        }
+        // The game may count the step as done by itself, but the dirt is to go where it is rubbed.
+        strokeOver(player, inkedSquares(scene, dirt, kStrokesApart), tip, [&](long stroke) {
+            // The first stroke may lay the dirt into a mask, which shows it a little otherwise.
+            if (stroke == 0) before = inkMap(player.session().scene(), dirt);
+            if (stroke != kStrokesToSee) return;
+            // A tool that has not kept up with the finger was never held, or was let go.
+            const std::optional<Seen> held = player.find(tool);
+            if (!held || distance(held->center() - player.finger(), grip) > kGripSlack) return;
+            if (!clearsAny(before, inkMap(player.session().scene(), dirt))) {
+                throw Stuck(fmt::format("stuck in {}: strokes of {} over {} cleared nothing of it",
+                                        player.sceneName(), tool, dirt));
+            }
+        });
     };
     return {std::move(name), seeing(std::move(tool)), act};
 }

@@ -122,11 +122,6 @@ bool Player::heardInThisScene(std::string_view sound) const {
                                        [&](const TraceLine& line) { return line.what == sound; });
 }
 
-double Player::silentFor() const {
-    const auto& heard = session_.heard();
-    return session_.time() - std::max(silenceNoted_, heard.empty() ? 0 : heard.back().time);
-}
-
 std::optional<Seen> Player::settled(const Seen& seen) {
     std::optional<Seen> last = findAgain(seen);
     for (int glance = 0; last && glance < 30; ++glance) {

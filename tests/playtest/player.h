@@ -41,6 +41,7 @@ public:
 
     /// The level to open on the map.
     int wantedLevel = 1;
+
     /// The scene and the step that the player has last turned to.
     const std::string& lastStep() const { return step_; }
 
@@ -55,9 +56,6 @@ public:
     std::size_t now() const;
     bool heard(std::string_view sound, std::size_t since) const;
     bool heardInThisScene(std::string_view sound) const;
-    /// Seconds since the last sound, or since the silence was last looked into.
-    double silentFor() const;
-    void noteSilence() { silenceNoted_ = session_.time(); }
 
     // The finger.
     void wait(double seconds) { session_.wait(seconds); }
@@ -103,7 +101,6 @@ private:
     std::string step_;
     int stepNumber_ = 0;
     std::set<std::string> photographed_;
-    double silenceNoted_ = 0;
 };
 
 }  // namespace quorvamel::playtest

@@ -19,7 +19,7 @@ bool beginsWithWords(std::string_view text, std::string_view words) {
     return words.empty() || text == words || (text.starts_with(words) && text[words.size()] == ' ');
 }
 
-/// Passes all playing on to another mixer, and hears what that takes at a volume above 0.
+/// Passes all playing on to another mixer, and hears what that takes.
 class ListeningMixer : public Mixer {
 public:
     ListeningMixer(std::unique_ptr<Mixer> inner, std::function<void(std::string)> hear)
@@ -28,22 +28,18 @@ public:
     bool playMusic(const std::filesystem::path& file) override { return inner_->playMusic(file); }
     bool playEffect(int channel, const std::filesystem::path& file, bool loop) override {
         if (!inner_->playEffect(channel, file, loop)) return false;
-        if (effects_ > 0) hear_(file.filename().string());
+        hear_(file.filename().string());
         return true;
     }
     bool isPlaying(int channel) const override { return inner_->isPlaying(channel); }
     void stop(int channel) override { inner_->stop(channel); }
     void stopMusic() override { inner_->stopMusic(); }
     void setPaused(bool paused) override { inner_->setPaused(paused); }
-    void setVolumes(float music, float effects) override {
-        effects_ = effects;
-        inner_->setVolumes(music, effects);
-    }
+    void setVolumes(float music, float effects) override { inner_->setVolumes(music, effects); }
 
 private:
     std::unique_ptr<Mixer> inner_;
     std::function<void(std::string)> hear_;
-    float effects_ = 1;
 };
 
 }  // namespace

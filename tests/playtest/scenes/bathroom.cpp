@@ -91,7 +91,8 @@ const Walkthrough kToilet("V7_PotScreen",
                           {
                               tapping("germs", R"(V7_PotGerms_\d)"),
                               scrubbing("seat", "V7_PotTool_1", "V7_PotBrushDirt", {0, -50}),
-                              scrubbing("cleaner", "V7_PotTool_2", "V7_PotCleanerBrushDirt",
+                              // The cleaner is poured over the dirt, which the brush then takes.
+                              spreading("cleaner", "V7_PotTool_2", "V7_PotCleanerBrushDirt",
                                         {-150, 60}),
                               scrubbing("bowl", "V7_PotTool_3", "V7_Pot_Lquid", {-240, -240}),
                               pullingChain(),

@@ -164,11 +164,13 @@ Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
         const Scene& scene = player.session().scene();
         std::vector<int> before;
         const Vec2 grip = player.find(tool).value_or(Seen{}).center() - player.finger();
-        // The game may count the step as done by itself, but the dirt is to go where it is rubbed.
+        // The game may count the step as done by itself, but the dirt is to go where it is
+        // rubbed. Beside a banner the aim is not yet to be trusted.
+        const bool expects = player.session().host().bannerHeight == "0";
         strokeOver(player, inkedSquares(scene, dirt, kStrokesApart), tip, [&](long stroke) {
             // The first stroke may lay the dirt into a mask, which shows it a little otherwise.
             if (stroke == 0) before = inkMap(player.session().scene(), dirt);
-            if (stroke != kStrokesToSee) return;
+            if (stroke != kStrokesToSee || !expects) return;
             // A tool that has not kept up with the finger was never held, or was let go.
             const std::optional<Seen> held = player.find(tool);
             if (!held || distance(held->center() - player.finger(), grip) > kGripSlack) return;

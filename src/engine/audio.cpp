@@ -15,19 +15,20 @@ float validVolume(float volume) {
 
 Audio::Audio(Mixer& mixer, Assets& assets) : mixer_(mixer), assets_(assets) {}
 
+// What is traced is what the mixer took, whatever the volume.
 void Audio::playMusic(std::string_view name) {
-    trace("music", name);
     music_ = name;
-    if (!mixer_.playMusic(assets_.path(name))) assets_.reportUnusable(name);
+    if (!mixer_.playMusic(assets_.path(name))) return assets_.reportUnusable(name);
+    trace("music", name);
 }
 
 EffectId Audio::start(std::string_view name, bool loop) {
-    trace("sound", name);
     const int channel = quietestChannel();
     if (!mixer_.playEffect(channel, assets_.path(name), loop)) {
         assets_.reportUnusable(name);
         return 0;
     }
+    trace("sound", name);
     channels_[channel] = {++lastId_, std::string(loop ? name : "")};
     return lastId_;
 }

@@ -32,6 +32,8 @@ struct Texture {
 struct Vertex {
     Vec2 position;
     Vec2 source;  ///< shares of the texture's size, y up
+
+    bool operator==(const Vertex&) const = default;
 };
 
 struct Quad {
@@ -42,6 +44,9 @@ struct Quad {
     Blend blend = Blend::Normal;
     Rect clip;
     int globalZ = 0;
+    const void* node = nullptr;  ///< what drew it, for a renderer that tells its nodes apart
+
+    bool operator==(const Quad&) const = default;
 };
 
 struct TextStyle {

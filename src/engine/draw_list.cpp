@@ -34,7 +34,7 @@ void DrawList::addColor(Size size, const Transform& world, const Paint& paint) {
 void DrawList::add(const Texture* texture, const std::array<Vec2, 4>& corners,
                    const Transform& world, const Paint& paint) {
     Quad& quad = quads_.emplace_back(
-        Quad{texture, {}, paint.tint, paint.opacity, paint.blend, clip, paint.globalZ});
+        Quad{texture, {}, paint.tint, paint.opacity, paint.blend, clip, paint.globalZ, drawing});
     const Size size = texture ? texture->size : Size{1, 1};
     std::ranges::transform(corners, quad.corners.begin(), [&](Vec2 corner) {
         return Vertex{world(corner), {corner.x / size.width, corner.y / size.height}};

@@ -34,8 +34,9 @@ public:
     /// The quads from back to front.
     std::span<const Quad> sorted();
 
-    /// Applies to what is added from now on.
+    // Both apply to what is added from now on.
     Rect clip;
+    const void* drawing = nullptr;
 
 private:
     void add(const Texture* texture, const std::array<Vec2, 4>& corners, const Transform& world,

@@ -69,9 +69,15 @@ void Engine::step(double seconds) {
 }
 
 void Engine::draw() {
-    DrawList list(Rect::of(view.windowSize()));
-    if (Scene* scene = director.runningScene()) scene->render(list, {});
+    Scene* scene = director.runningScene();
+    DrawList list = scene ? drawList(*scene) : DrawList(Rect::of(view.windowSize()));
     backends.renderer->drawFrame(view.windowSize(), list.sorted());
+}
+
+DrawList Engine::drawList(Scene& scene) const {
+    DrawList list(Rect::of(view.windowSize()));
+    scene.render(list, {});
+    return list;
 }
 
 Engine& current() {

@@ -8,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/backends.h"
 #include "engine/director.h"
+#include "engine/draw_list.h"
 #include "engine/input.h"
 #include "engine/store.h"
 #include "engine/view.h"
@@ -49,6 +50,8 @@ public:
     void step(double seconds);
     /// Draws the running scene; the renderer's present() shows it.
     void draw();
+    /// What draw() hands the renderer for a scene.
+    DrawList drawList(Scene& scene) const;
 
     Tracer tracer;
     Backends backends;

@@ -67,7 +67,11 @@ std::vector<Node*> Node::inDrawingOrder() {
 void Node::render(DrawList& list, const Transform& parentToWorld) {
     if (!visible) return;
     const Transform world = parentToWorld * toParent();
-    traverse([&](Node& child) { child.render(list, world); }, [&] { draw(list, world); });
+    traverse([&](Node& child) { child.render(list, world); },
+             [&] {
+                 list.drawing = this;
+                 draw(list, world);
+             });
 }
 
 Transform Node::toParent() const {

@@ -4,6 +4,7 @@
 #include "app/navigation.h"
 #include "app/screen.h"
 #include "levels/bathroom/rooms.h"
+#include "levels/level_fixture.h"
 #include "playtest/walkthrough.h"
 
 namespace quorvamel::playtest {
@@ -52,7 +53,10 @@ protected:
         session.wait(6);
     }
 
-    float waterRisen() const { return player.find("V7_TubeWater")->box.center().y - 226; }
+    // The water shows only above the tub's rim.
+    float waterRisen() {
+        return spriteOf(session.scene(), "V7_TubeWater")->worldBox().center().y - 226;
+    }
 
     void showerUntilRisen(float by) {
         player.press(player.find("V7_TubTool_3")->center());

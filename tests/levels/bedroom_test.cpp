@@ -112,7 +112,9 @@ TEST_F(Bedroom, TheNetKeepsItsCatchWhenLetGoAndNoFishIsLost) {
     session.wait(1);
     EXPECT_EQ(fishIn("V4_PopBowl"), 3);
     player.playUntilStep("ornament");
-    EXPECT_EQ(fishIn(""), 6);  // three of them in the room's small tank
+    EXPECT_EQ(fishIn(""), 3);
+    // The other three are in the room's small tank, which the popup covers.
+    EXPECT_EQ(countShown(session.scene(), kFish), 6);
     EXPECT_FALSE(player.sees(R"(V3_MoveTool_Net_\d|V4_PopBowl)"));
 }
 

@@ -96,7 +96,13 @@ TEST_P(GardenShape, HidesInTheBushCarriesAllFlowersAndShowsOnTheMapAfterARestart
         if (flower.center().x < 900) planted.push_back(flower.center());
     }
     EXPECT_EQ(planted.size(), 8);
+    // A flower hides the shape under its middle, so the shape is looked at without them.
+    std::vector<Sprite*> flowers;
+    for (const Seen& flower : player.look(kFlower + R"(\d)"))
+        flowers.push_back(const_cast<Sprite*>(static_cast<const Sprite*>(flower.identity)));
+    for (Sprite* flower : flowers) flower->visible = false;
     EXPECT_TRUE(covers(shape, planted));
+    for (Sprite* flower : flowers) flower->visible = true;
 
     player.playUntil([this] { return player.sceneName() == "LoadingScreen"; });
     session.restart();

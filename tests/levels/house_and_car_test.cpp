@@ -185,9 +185,16 @@ protected:
 
 TEST_F(Car, AllFoamLiesOnTheCarAndTheWaterTakesItOffWithTheMud) {
     playUntil(4, "rinse");
-    const std::vector<Vec2> car = inkedPoints(session.scene(), R"(V8_CarMainItem_\d_\d)", 6);
     const std::vector<Seen> foam = player.look("V8_CarDurtFoam");
     ASSERT_EQ(foam.size(), 83u);
+    // The foam hides the car, so the car is looked at without it.
+    const auto showFoam = [&](bool shown) {
+        for (const Seen& spot : foam)
+            const_cast<Sprite*>(static_cast<const Sprite*>(spot.identity))->visible = shown;
+    };
+    showFoam(false);
+    const std::vector<Vec2> car = inkedPoints(session.scene(), R"(V8_CarMainItem_\d_\d)", 6);
+    showFoam(true);
     for (const Seen& spot : foam) {
         EXPECT_EQ(spot.opacity, kOpaque);
         EXPECT_TRUE(std::ranges::any_of(
@@ -196,13 +203,13 @@ TEST_F(Car, AllFoamLiesOnTheCarAndTheWaterTakesItOffWithTheMud) {
     }
 
     player.press({1050, 500});
-    // A spot goes as soon as it is too faint to see, so none is left to rinse that cannot be seen.
+    // Fifty moves leave the faintest foam, which still shows, and the next takes it off.
     const Vec2 onTheSpot = foam.front().center() + Vec2{200, -50};
-    rub(onTheSpot, 45);
-    EXPECT_EQ(player.findAgain(foam.front()).value().opacity, 30);
-    rub(onTheSpot + Vec2{0, 1}, 1);
+    rub(onTheSpot, 50);
+    EXPECT_EQ(player.findAgain(foam.front()).value().opacity, 5);
+    rub(onTheSpot, 1);
     EXPECT_FALSE(player.findAgain(foam.front()));
-    EXPECT_EQ(opacityOf("V8_CarDurt"), kOpaque - 46);
+    EXPECT_EQ(opacityOf("V8_CarDurt"), kOpaque - 51);
     player.letGo();
     EXPECT_TRUE(audio().loopingEffects().empty());
 

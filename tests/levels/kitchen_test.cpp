@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/keys.h"
 #include "app/navigation.h"
+#include "levels/level_fixture.h"
 #include "playtest/walkthrough.h"
 
 // At the default window size a design point is a screen point.
@@ -262,7 +263,9 @@ TEST_F(Kitchen, TheWaterRunsForThreeSecondsBeforeItCanBeTurnedOff) {
     playUntil(kDesk, "tap");
     const Vec2 tap = where("V6_Lvl3_Tap_1");
     session.tap(tap);
-    EXPECT_EQ(player.look("V6_Lvl1_CleanPlat").size(), 5u);
+    // One of them lies wholly under the others.
+    EXPECT_EQ(player.look("V6_Lvl1_CleanPlat").size(), 4u);
+    EXPECT_EQ(countShown(session.scene(), "V6_Lvl1_CleanPlat"), 5);
     session.wait(2.8);
     session.tap(tap);
     EXPECT_EQ(audio().loopingEffects(), std::vector<std::string>{"PipeWaterSFX.mp3"});

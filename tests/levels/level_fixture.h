@@ -6,6 +6,23 @@
 
 namespace quorvamel::playtest {
 
+/// The first sprite of a scene that is not hidden and has this picture, seen or covered.
+inline const Sprite* spriteOf(Scene& scene, const std::string& picture) {
+    for (const Node* node : scene.inDrawingOrder()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->isShown() && sprite->picture() == picture + ".png") return sprite;
+    }
+    return nullptr;
+}
+
+/// How many sprites of a scene are not hidden and have a picture that matches, seen or covered.
+inline long countShown(Scene& scene, const std::string& pattern) {
+    return std::ranges::count_if(scene.inDrawingOrder(), [&](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        return sprite && sprite->isShown() && matches(sprite->picture(), pattern + "\\.png");
+    });
+}
+
 /// A running game and a player. At its window size a design point is a screen point.
 class LevelTest : public testing::Test {
 protected:
@@ -30,12 +47,7 @@ protected:
     }
 
     /// Whether the scene shows this picture, in view or not.
-    bool shows(const std::string& picture) {
-        return std::ranges::any_of(session.scene().inDrawingOrder(), [&](const Node* node) {
-            const auto* sprite = dynamic_cast<const Sprite*>(node);
-            return sprite && sprite->isShown() && sprite->picture() == picture + ".png";
-        });
-    }
+    bool shows(const std::string& picture) { return spriteOf(session.scene(), picture); }
 
     Session session;
     Player player{session};

@@ -75,6 +75,86 @@ bool isInside(const Quad& quad, Vec2 point) {
     return sign != 0;
 }
 
+Rect gridOf(int width, int height) {
+    return {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+InkFrame::Placement placementOf(const Quad& quad, float unitsPerPixel) {
+    return {
+        Transform::stretch(1 / unitsPerPixel).bounds(boundsOf(quad).overlap(quad.clip)),
+        sidesOf(quad, true) * sidesOf(quad, false).inverse() * Transform::stretch(unitsPerPixel),
+        dynamic_cast<const InkTexture*>(quad.texture), isUpright(quad)};
+}
+
+/// Hands `paint` each pixel of a grid, `width` pixels a row, that the quad lays ink on within
+/// `within` and that `wants`, with that ink. Pixels are sampled at their middles, as the renderer
+/// does without smoothing.
+template <typename Wants, typename Paint>
+void rasterize(const Quad& quad, const InkFrame::Placement& placed, int width, const Rect& within,
+               float unitsPerPixel, const Wants& wants, const Paint& paint) {
+    const Rect area = placed.area.overlap(within);
+    if (area.empty()) return;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(std::ceil(area.top())); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(std::ceil(area.right())); ++x) {
+            const int pixel = y * width + x;
+            const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            if (!wants(pixel) || (!placed.fillsBox && !isInside(quad, middle * unitsPerPixel)))
+                continue;
+            const InkTexture::Sample ink = placed.source
+                                               ? placed.source->sample(placed.toSource(middle))
+                                               : InkTexture::Sample{kOpaque, 0};
+            if (ink.alpha != 0) paint(pixel, ink);
+        }
+    }
+}
+
+/// A picture's alpha, rows from the bottom.
+struct Alpha {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::shared_ptr<const Alpha> decode(const std::filesystem::path& picture) {
+    const sdl::Surface file(IMG_Load(picture.c_str()));
+    const sdl::Surface pixels(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                   : nullptr);
+    if (!pixels) return nullptr;
+    auto alpha = std::make_shared<Alpha>(Alpha{pixels->w, pixels->h, {}});
+    alpha->bytes.resize(static_cast<std::size_t>(alpha->width * alpha->height));
+    for (int row = 0; row < alpha->height; ++row) {
+        const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch;
+        for (int column = 0; column < alpha->width; ++column)
+            alpha->bytes[(alpha->height - 1 - row) * alpha->width + column] = bytes[4 * column + 3];
+    }
+    return alpha;
+}
+
+/// Each file is decoded once for as long as it stays the same, since every scene loads its
+/// pictures anew.
+std::shared_ptr<const Alpha> alphaOf(const std::filesystem::path& picture) {
+    using Version = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
+    static std::map<std::filesystem::path, std::pair<Version, std::shared_ptr<const Alpha>>> read;
+    std::error_code failed;
+    const Version version{std::filesystem::file_size(picture, failed),
+                          std::filesystem::last_write_time(picture, failed)};
+    if (failed) return nullptr;
+    auto& [known, alpha] = read[picture];
+    if (!alpha || known != version) {
+        known = version;
+        alpha = decode(picture);
+    }
+    return alpha;
+}
+
+int alphaOf(InkTexture::Sample source, const Quad& quad) {
+    return source.alpha * std::clamp(quad.opacity, 0, kOpaque) / kOpaque;
+}
+
+int under(int alpha, int over) {
+    return alpha * (kOpaque - over) / kOpaque;
+}
+
 }  // namespace
 
 InkTexture::InkTexture(std::unique_ptr<Texture> inner, std::filesystem::path picture)
@@ -83,6 +163,7 @@ InkTexture::InkTexture(std::unique_ptr<Texture> inner, std::filesystem::path pic
       picture_(file_.empty() ? 0 : names().numberOf(file_.stem().string())) {
     size = inner_->size;
     ink = inner_->ink;
+    ++drawings_;
 }
 
 InkTexture::InkTexture(std::unique_ptr<Texture> inner, Size target)
@@ -94,23 +175,17 @@ InkTexture::InkTexture(std::unique_ptr<Texture> inner, Size target)
       read_(true) {
     size = inner_->size;
     ink = inner_->ink;
+    ++drawings_;
 }
 
 void InkTexture::readFile() const {
     read_ = true;
     if (file_.empty()) return;
-    const sdl::Surface file(IMG_Load(file_.c_str()));
-    const sdl::Surface pixels(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                   : nullptr);
-    if (!pixels) return;
-    width_ = pixels->w;
-    height_ = pixels->h;
-    alpha_.resize(static_cast<std::size_t>(width_ * height_));
-    for (int row = 0; row < height_; ++row) {
-        const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch;
-        for (int column = 0; column < width_; ++column)
-            alpha_[(height_ - 1 - row) * width_ + column] = bytes[4 * column + 3];
-    }
+    const std::shared_ptr<const Alpha> read = alphaOf(file_);
+    if (!read) return;
+    width_ = read->width;
+    height_ = read->height;
+    alpha_ = read->bytes;
 }
 
 // Text is as opaque as its box, since nothing needs to see into its letters.
@@ -130,37 +205,20 @@ Ink InkTexture::at(Vec2 share) const {
 }
 
 void InkTexture::draw(std::span<const Quad> quads) {
+    ++drawings_;
     for (const Quad& quad : quads) draw(quad);
 }
 
-// Pixels are sampled at their middles, as the renderer does without smoothing.
 void InkTexture::draw(const Quad& quad) {
-    const Rect area = pixelsUnder(quad);
-    if (area.empty()) return;
-    const auto* source = dynamic_cast<const InkTexture*>(quad.texture);
-    const Transform toSource =
-        sidesOf(quad, true) * sidesOf(quad, false).inverse() * Transform::stretch(kUnitsPerPixel);
-    const bool fillsBox = isUpright(quad);
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(std::ceil(area.top())); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(std::ceil(area.right())); ++x) {
-            const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            if (!fillsBox && !isInside(quad, middle * kUnitsPerPixel)) continue;
-            const Sample ink = source ? source->sample(toSource(middle)) : Sample{kOpaque, 0};
-            if (ink.alpha != 0) blend(y * width_ + x, ink, quad);
-        }
-    }
-}
-
-Rect InkTexture::pixelsUnder(const Quad& quad) const {
-    return Transform::stretch(1 / kUnitsPerPixel)
-        .bounds(boundsOf(quad).overlap(quad.clip))
-        .overlap({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    rasterize(
+        quad, placementOf(quad, kUnitsPerPixel), width_, gridOf(width_, height_), kUnitsPerPixel,
+        [](int) { return true; }, [&](int pixel, Sample source) { blend(pixel, source, quad); });
 }
 
 void InkTexture::blend(int pixel, Sample source, const Quad& quad) {
-    const int alpha = source.alpha * std::clamp(quad.opacity, 0, kOpaque) / kOpaque;
+    const int alpha = alphaOf(source, quad);
     const int was = alpha_[pixel];
-    const int left = was * (kOpaque - alpha) / kOpaque;
+    const int left = under(was, alpha);
     if (quad.blend == Blend::Erase) {
         alpha_[pixel] = static_cast<std::uint8_t>(left);
         return;
@@ -168,6 +226,107 @@ void InkTexture::blend(int pixel, Sample source, const Quad& quad) {
     const bool adds = quad.blend == Blend::Add;
     if (adds ? alpha >= was : alpha >= left) pictures_[pixel] = source.picture;
     alpha_[pixel] = static_cast<std::uint8_t>(std::min(kOpaque, alpha + (adds ? was : left)));
+}
+
+const std::string& Shown::pictureName() const {
+    return names().byNumber[picture];
+}
+
+void InkFrame::draw(Size window, std::span<const Quad> quads) {
+    const int width = pixels(window.width / kUnitsPerCell);
+    const int height = pixels(window.height / kUnitsPerCell);
+    if (width == width_ && height == height_ && drawings_ == InkTexture::drawings() &&
+        std::ranges::equal(quads, quads_))
+        return;
+    width_ = width;
+    height_ = height;
+    drawings_ = InkTexture::drawings();
+    quads_.assign(quads.begin(), quads.end());
+    cells_.resize(static_cast<std::size_t>(width * height));
+    tilesAcross_ = (width + kTile - 1) / kTile;
+    composed_.assign(static_cast<std::size_t>(tilesAcross_ * ((height + kTile - 1) / kTile)),
+                     false);
+    placements_.clear();
+    areas_.clear();
+    for (const Quad& quad : quads_) {
+        Placement& placed = placements_.emplace_back(placementOf(quad, kUnitsPerCell));
+        placed.area = placed.area.overlap(gridOf(width, height));
+        if (placed.area.empty()) continue;
+        const auto [found, isNew] = areas_.try_emplace(quad.node, placed.area);
+        if (!isNew) found->second = found->second.united(placed.area);
+    }
+}
+
+// Cells are drawn a tile at a time, when first looked at, since most looks are at a few sprites.
+bool InkFrame::compose(const Rect& cells, const std::function<bool(const Rect&)>& done) const {
+    const int right = static_cast<int>(std::ceil(cells.right()));
+    const int top = static_cast<int>(std::ceil(cells.top()));
+    for (int row = static_cast<int>(cells.y) / kTile; row * kTile < top; ++row) {
+        for (int column = static_cast<int>(cells.x) / kTile; column * kTile < right; ++column) {
+            const Rect tile = Rect{static_cast<float>(column * kTile),
+                                   static_cast<float>(row * kTile), kTile, kTile}
+                                  .overlap(gridOf(width_, height_));
+            const auto index = static_cast<std::size_t>(row * tilesAcross_ + column);
+            if (!composed_[index]) composeTile(tile);
+            composed_[index] = true;
+            if (done && done(tile.overlap(cells))) return true;
+        }
+    }
+    return false;
+}
+
+// From the front to the back, so that a cell is done once nothing more would show through it.
+// Light that is added takes nothing away from what lies below.
+void InkFrame::composeTile(const Rect& tile) const {
+    for (int y = static_cast<int>(tile.y); y < static_cast<int>(tile.top()); ++y) {
+        std::fill_n(cells_.begin() + y * width_ + static_cast<int>(tile.x),
+                    static_cast<int>(tile.width), Cell{});
+    }
+    int open = static_cast<int>(tile.width * tile.height);
+    const auto wants = [&](int cell) { return !cells_[static_cast<std::size_t>(cell)].isFull(); };
+    for (std::size_t index = quads_.size(); index-- > 0 && open > 0;) {
+        const Quad& quad = quads_[index];
+        rasterize(quad, placements_[index], width_, tile, kUnitsPerCell, wants,
+                  [&](int at, InkTexture::Sample source) {
+                      Cell& cell = cells_[static_cast<std::size_t>(at)];
+                      const int alpha = alphaOf(source, quad);
+                      const int share = alpha * cell.through / kOpaque;
+                      if (quad.blend != Blend::Erase && share >= kFaintest)
+                          cell.shown[cell.count++] = {quad.node, source.picture,
+                                                      static_cast<std::uint8_t>(share)};
+                      if (quad.blend != Blend::Add)
+                          cell.through = static_cast<std::uint8_t>(under(cell.through, alpha));
+                      if (cell.isFull()) --open;
+                  });
+    }
+}
+
+bool InkFrame::shows(const void* node) const {
+    const auto found = areas_.find(node);
+    return found != areas_.end() && compose(found->second, [&](const Rect& cells) {
+               for (int y = static_cast<int>(cells.y); y < static_cast<int>(std::ceil(cells.top()));
+                    ++y) {
+                   for (int x = static_cast<int>(cells.x);
+                        x < static_cast<int>(std::ceil(cells.right())); ++x) {
+                       const auto pictures =
+                           cells_[static_cast<std::size_t>(y * width_ + x)].pictures();
+                       if (std::ranges::find(pictures, node, &Shown::node) != pictures.end())
+                           return true;
+                   }
+               }
+               return false;
+           });
+}
+
+const InkFrame::Cell& InkFrame::at(Vec2 point) const {
+    static const Cell kNothing{};
+    const Vec2 cell = point / kUnitsPerCell;
+    if (cell.x < 0 || cell.y < 0 || cell.x >= static_cast<float>(width_) ||
+        cell.y >= static_cast<float>(height_))
+        return kNothing;
+    compose({std::floor(cell.x), std::floor(cell.y), 1, 1});
+    return cells_[static_cast<std::size_t>(static_cast<int>(cell.y) * width_ +
+                                           static_cast<int>(cell.x))];
 }
 
 std::unique_ptr<Texture> InkRenderer::loadPicture(const std::filesystem::path& file, Size size) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/prelude.h"
 
 // Pixels as the player sees them. The game's renderer may draw nothing at all, so what is drawn
-// into a texture is drawn once more here, by alpha alone, beside it.
+// into a texture, and each frame that the player looks at, is drawn once more here, by alpha
+// alone, beside it.
 namespace quorvamel::playtest {
 
 /// How opaque a pixel is, and the picture that most of it shows: empty for text or colour.
@@ -19,6 +24,11 @@ struct Ink {
 /// A texture with its pixels' alpha beside it.
 class InkTexture : public Texture {
 public:
+    struct Sample {
+        std::uint8_t alpha;
+        std::uint16_t picture;
+    };
+
     /// A picture's pixels are read from its file when first asked for.
     InkTexture(std::unique_ptr<Texture> inner, std::filesystem::path picture);
     /// Transparent pixels, to be drawn into.
@@ -29,24 +39,22 @@ public:
 
     /// At a point given in shares of the size, y up.
     Ink at(Vec2 share) const;
+    Sample sample(Vec2 share) const;
     /// Lays these quads over the pixels, as the renderer does.
     void draw(std::span<const Quad> quads);
 
     const Texture& inner() const { return *inner_; }
     Texture& inner() { return *inner_; }
 
-private:
-    struct Sample {
-        std::uint8_t alpha;
-        std::uint16_t picture;
-    };
+    /// How often any texture has been drawn into: what was seen of one may have changed since.
+    static long drawings() { return drawings_; }
 
-    Sample sample(Vec2 share) const;
+private:
     void readFile() const;
     void draw(const Quad& quad);
-    /// The pixels that the quad may cover.
-    Rect pixelsUnder(const Quad& quad) const;
     void blend(int pixel, Sample source, const Quad& quad);
+
+    static inline long drawings_ = 0;
 
     std::unique_ptr<Texture> inner_;
     std::filesystem::path file_;
@@ -56,6 +64,70 @@ private:
     mutable std::vector<std::uint8_t> alpha_;  ///< rows from the bottom
     std::vector<std::uint16_t> pictures_;      ///< for each pixel, if drawn into
     mutable bool read_ = false;
+};
+
+/// A picture that shows at a point of a frame, and how opaque it shows there after all that is
+/// drawn over it.
+struct Shown {
+    const void* node = nullptr;  ///< the node that drew it
+    std::uint16_t picture = 0;
+    std::uint8_t alpha = 0;
+
+    const std::string& pictureName() const;
+};
+
+/// A frame as drawn, in cells of InkFrame::kUnitsPerCell: at each, the pictures that show there,
+/// from the top down, as far as anything shows of them through what is drawn over them.
+class InkFrame {
+public:
+    /// Fainter than this, a child sees nothing of a picture: it changes a colour by fewer than
+    /// this many steps in 255.
+    static constexpr int kFaintest = 5;
+    /// Pictures kept at a cell: more than this are seldom seen through each other.
+    static constexpr int kDepth = 5;
+    static constexpr float kUnitsPerCell = 4;
+
+    struct Cell {
+        std::array<Shown, kDepth> shown{};
+        std::uint8_t count = 0;
+        std::uint8_t through = kOpaque;  ///< how much of what lies below still shows
+
+        std::span<const Shown> pictures() const { return {shown.data(), count}; }
+        bool isFull() const { return count == kDepth || through < kFaintest; }
+    };
+
+    /// Takes the quads of a frame over a window of this size, from back to front.
+    void draw(Size window, std::span<const Quad> quads);
+    /// What shows at a point, from the top down; nothing outside the window.
+    const Cell& at(Vec2 point) const;
+    /// Whether any of the node's own pixels show.
+    bool shows(const void* node) const;
+
+    /// Where a quad lies, in cells, and how its cells find their pixels.
+    struct Placement {
+        Rect area;
+        Transform toSource;
+        const InkTexture* source = nullptr;
+        bool fillsBox = true;
+    };
+
+private:
+    static constexpr int kTile = 8;  ///< cells each way
+
+    /// Makes sure that these cells are drawn, asking after each tile whether that is enough.
+    bool compose(const Rect& cells, const std::function<bool(const Rect&)>& done = {}) const;
+    void composeTile(const Rect& tile) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    int tilesAcross_ = 0;
+    mutable std::vector<Cell> cells_;
+    mutable std::vector<bool> composed_;
+    std::vector<Placement> placements_;
+    std::unordered_map<const void*, Rect> areas_;  ///< the cells that each node may cover
+    // What the frame was drawn from, for the same frame is looked at many times.
+    std::vector<Quad> quads_;
+    long drawings_ = -1;
 };
 
 /// Passes all drawing on to another renderer, and hands out textures that keep their alpha.

@@ -6,6 +6,7 @@ namespace quorvamel::playtest {
 namespace {
 
 constexpr float kPace = 16;       // units a frame
+constexpr float kNudge = 8;       // units that a held thing is seen to follow the finger
 constexpr double kPatience = 90;  // seconds without a new step or a chime
 constexpr double kLongestPlay = 3600;
 constexpr std::string_view kTapSound = "Tap Button.mp3";
@@ -101,20 +102,24 @@ std::optional<Seen> Player::findAgain(const Seen& seen) const {
 }
 
 std::size_t Player::now() const {
-    return session_.trace().size();
+    return session_.heard().size();
 }
 
 bool Player::heard(std::string_view sound, std::size_t since) const {
-    const auto& trace = session_.trace();
-    return std::any_of(
-        trace.begin() + static_cast<std::ptrdiff_t>(since), trace.end(),
-        [&](const auto& line) { return line.kind == "sound" && line.what == sound; });
+    const auto& heard = session_.heard();
+    return std::any_of(heard.begin() + static_cast<std::ptrdiff_t>(since), heard.end(),
+                       [&](const TraceLine& line) { return line.what == sound; });
 }
 
 bool Player::heardInThisScene(std::string_view sound) const {
     const auto& trace = session_.trace();
-    const auto start = std::ranges::find(trace.rbegin(), trace.rend(), "scene", &TraceLine::kind);
-    return heard(sound, static_cast<std::size_t>(trace.rend() - start));
+    const auto scene = std::ranges::find(trace.rbegin(), trace.rend(), "scene", &TraceLine::kind);
+    const double start = scene == trace.rend() ? 0 : scene->time;
+    const auto& heard = session_.heard();
+    const auto since =
+        std::ranges::find_if(heard, [&](const TraceLine& line) { return line.time >= start; });
+    return heard.end() != std::find_if(since, heard.end(),
+                                       [&](const TraceLine& line) { return line.what == sound; });
 }
 
 std::optional<Seen> Player::settled(const Seen& seen) {
@@ -172,7 +177,7 @@ bool Player::pickUp(const Seen& thing) {
     if (!still) return false;
     const std::size_t before = now();
     press(still->center());
-    if (!heard(kTapSound, before)) {
+    if (!heard(kTapSound, before) && !followsFinger(*still)) {
         letGo();
         return false;
     }
@@ -181,6 +186,14 @@ bool Player::pickUp(const Seen& thing) {
     letGo();
     wait(0.7);
     return pickUp(thing);
+}
+
+// With the sound off, only the sight tells that the thing has been taken.
+bool Player::followsFinger(const Seen& thing) {
+    const std::optional<Seen> before = findAgain(thing);
+    moveTo(finger_ + Vec2{0, kNudge});
+    const std::optional<Seen> after = findAgain(thing);
+    return before && after && after->box.center().y - before->box.center().y > kNudge / 2;
 }
 
 void Player::choose(const std::string& thumbnail) {

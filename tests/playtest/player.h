@@ -41,6 +41,7 @@ public:
 
     /// The level to open on the map.
     int wantedLevel = 1;
+
     /// The scene and the step that the player has last turned to.
     const std::string& lastStep() const { return step_; }
 
@@ -89,6 +90,7 @@ private:
     void take(const Step& step);
     void photograph(std::string_view moment);
     void scrollTowards(const std::string& thumbnail);
+    bool followsFinger(const Seen& thing);
     Vec2 insideWindow(Vec2 point) const;
 
     Session& session_;

@@ -19,6 +19,29 @@ bool beginsWithWords(std::string_view text, std::string_view words) {
     return words.empty() || text == words || (text.starts_with(words) && text[words.size()] == ' ');
 }
 
+/// Passes all playing on to another mixer, and hears what that takes.
+class ListeningMixer : public Mixer {
+public:
+    ListeningMixer(std::unique_ptr<Mixer> inner, std::function<void(std::string)> hear)
+        : inner_(std::move(inner)), hear_(std::move(hear)) {}
+
+    bool playMusic(const std::filesystem::path& file) override { return inner_->playMusic(file); }
+    bool playEffect(int channel, const std::filesystem::path& file, bool loop) override {
+        if (!inner_->playEffect(channel, file, loop)) return false;
+        hear_(file.filename().string());
+        return true;
+    }
+    bool isPlaying(int channel) const override { return inner_->isPlaying(channel); }
+    void stop(int channel) override { inner_->stop(channel); }
+    void stopMusic() override { inner_->stopMusic(); }
+    void setPaused(bool paused) override { inner_->setPaused(paused); }
+    void setVolumes(float music, float effects) override { inner_->setVolumes(music, effects); }
+
+private:
+    std::unique_ptr<Mixer> inner_;
+    std::function<void(std::string)> hear_;
+};
+
 }  // namespace
 
 // Asked whether to quit, the player would rather go on.
@@ -52,6 +75,10 @@ Backends Session::makeBackends() {
     if (options_.wrapRenderer)
         backends.renderer = options_.wrapRenderer(std::move(backends.renderer));
     if (options_.wrapMixer) backends.mixer = options_.wrapMixer(std::move(backends.mixer));
+    backends.mixer =
+        std::make_unique<ListeningMixer>(std::move(backends.mixer), [this](std::string sound) {
+            heard_.push_back({time(), "sound", std::move(sound)});
+        });
     return backends;
 }
 

@@ -74,6 +74,8 @@ public:
     void shot(const std::filesystem::path& file);
 
     const std::vector<TraceLine>& trace() const { return trace_; }
+    /// The sounds that the mixer took: what a child hears.
+    const std::vector<TraceLine>& heard() const { return heard_; }
     /// The lines of a kind that read `what`, or begin with it and a blank; all for an empty `what`.
     int count(std::string_view kind, std::string_view what = {}) const;
     /// The files that the game asked for in vain.
@@ -95,6 +97,7 @@ private:
     long frames_ = 0;
     double wallClock_ = 0;
     std::vector<TraceLine> trace_;
+    std::vector<TraceLine> heard_;
     std::set<std::string> missingBeforeRestart_;
     DesktopHost host_;
     LoggedAnalytics analytics_;

@@ -9,7 +9,6 @@
 namespace quorvamel::playtest {
 namespace {
 
-constexpr int kFaintestInk = 24;
 constexpr float kLooksAcross = 6;  // a square of inkedSquares(), each way
 
 std::string stem(const Sprite& sprite) {
@@ -37,57 +36,12 @@ void gatherDrawn(const Scene& scene, const OnDrawn& drawn) {
     gather(scene, {}, Rect::of(view().windowSize()), drawn);
 }
 
-/// A texture as it is drawn: where, how opaque, and whether its pixels name their pictures.
-class Drawn {
-public:
-    Drawn(const Texture* texture, const Transform& unitsToWorld, const Rect& clip, int opacity,
-          bool namesPictures)
-        : texture_(dynamic_cast<const InkTexture*>(texture)),
-          toUnits_(unitsToWorld.inverse()),
-          clip_(clip),
-          opacity_(opacity),
-          namesPictures_(namesPictures) {}
-
-    bool covers(Vec2 world, const std::string& pattern) const {
-        const Vec2 units = toUnits_(world);
-        if (!texture_ || !clip_.contains(world) || !texture_->ink.contains(units)) return false;
-        const Ink ink =
-            texture_->at({units.x / texture_->size.width, units.y / texture_->size.height});
-        return ink.alpha * opacity_ / kOpaque >= kFaintestInk &&
-               (!namesPictures_ || matches(*ink.picture, pattern));
-    }
-
-private:
-    const InkTexture* texture_;
-    Transform toUnits_;
-    Rect clip_;
-    int opacity_;
-    bool namesPictures_;
-};
-
-Transform flipping(const Sprite& sprite) {
-    Transform flip =
-        Transform::stretch({sprite.flippedX ? -1.0 : 1.0, sprite.flippedY ? -1.0 : 1.0});
-    flip.origin = {sprite.flippedX ? sprite.size.width : 0,
-                   sprite.flippedY ? sprite.size.height : 0};
-    return flip;
-}
-
-/// The matching sprites and every mask, since a mask shows copies of what it has taken over.
-std::vector<Drawn> drawnOf(const Scene& scene, const std::string& pattern) {
-    std::vector<Drawn> drawn;
-    gatherDrawn(scene, [&](const Node& node, const Transform& world, const Rect& clip) {
-        if (node.opacity <= 0) return;
-        if (const auto* mask = dynamic_cast<const RenderTexture*>(&node)) {
-            drawn.emplace_back(mask->texture(), world * Transform::shift(mask->area().origin()),
-                               clip, node.opacity, true);
-        }
-        const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (sprite && matches(stem(*sprite), pattern))
-            drawn.emplace_back(assets().picture(sprite->picture())->texture(),
-                               world * flipping(*sprite), clip, node.opacity, false);
-    });
-    return drawn;
+/// The running scene's frame, drawn from what the renderer would be handed for it now.
+const InkFrame& frameOf(const Scene& scene) {
+    static InkFrame frame;
+    DrawList list = current().drawList(const_cast<Scene&>(scene));
+    frame.draw(view().windowSize(), list.sorted());
+    return frame;
 }
 
 /// The squares of a grid over the window, in rows that run to and fro, each asked for a point.
@@ -106,9 +60,10 @@ std::vector<Vec2> overWindow(float apart, const std::function<std::optional<Vec2
     return points;
 }
 
-bool inked(const std::vector<Drawn>& drawn, Vec2 point, const std::string& pattern) {
-    return std::ranges::any_of(drawn,
-                               [&](const Drawn& each) { return each.covers(point, pattern); });
+bool inked(const InkFrame& frame, Vec2 point, const std::string& pattern) {
+    return std::ranges::any_of(frame.at(point).pictures(), [&](const Shown& shown) {
+        return matches(shown.pictureName(), pattern);
+    });
 }
 
 }  // namespace
@@ -135,12 +90,13 @@ std::string substitute(const std::string& picture, const std::string& pattern,
 }
 
 std::vector<Seen> look(const Scene& scene, const std::string& pattern) {
+    const InkFrame& frame = frameOf(scene);
     std::vector<Seen> seen;
     gatherDrawn(scene, [&](const Node& node, const Transform& world, const Rect& clip) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         const Rect box = world.bounds(Rect::of(node.size));
-        if (!sprite || node.opacity <= 0 || box.overlap(clip).empty() ||
-            !matches(stem(*sprite), pattern))
+        if (!sprite || box.overlap(clip).empty() || !matches(stem(*sprite), pattern) ||
+            !frame.shows(sprite))
             return;
         const auto* carrier = dynamic_cast<const Sprite*>(node.parent());
         seen.push_back({sprite, stem(*sprite), carrier ? stem(*carrier) : "", box,
@@ -150,16 +106,42 @@ std::vector<Seen> look(const Scene& scene, const std::string& pattern) {
 }
 
 std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart) {
-    const std::vector<Drawn> drawn = drawnOf(scene, pattern);
+    const InkFrame& frame = frameOf(scene);
     return overWindow(apart, [&](Rect square) {
-        return inked(drawn, square.center(), pattern) ? std::optional(square.center())
+        return inked(frame, square.center(), pattern) ? std::optional(square.center())
                                                       : std::nullopt;
     });
 }
 
+std::vector<int> inkMap(const Scene& scene, const std::string& pattern) {
+    const InkFrame& frame = frameOf(scene);
+    const Size window = view().windowSize();
+    std::vector<int> ink;
+    for (std::size_t square = 0; inkMapPoint(square).y < window.height; ++square) {
+        int shown = 0;
+        bool onTop = true;
+        for (const Shown& picture : frame.at(inkMapPoint(square)).pictures()) {
+            const bool isInk = matches(picture.pictureName(), pattern);
+            if (isInk && !onTop) shown = -1;
+            if (isInk && shown >= 0) shown += picture.alpha;
+            onTop = onTop && isInk;
+        }
+        ink.push_back(shown);
+    }
+    return ink;
+}
+
+Vec2 inkMapPoint(std::size_t square) {
+    const float side = InkFrame::kUnitsPerCell;
+    const auto across = static_cast<std::size_t>(std::ceil(view().windowSize().width / side));
+    return Vec2{static_cast<float>(square % across) + 0.5f,
+                static_cast<float>(square / across) + 0.5f} *
+           side;
+}
+
 // A thin streak of dirt can run between the middles of two rows.
 std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, float apart) {
-    const std::vector<Drawn> drawn = drawnOf(scene, pattern);
+    const InkFrame& frame = frameOf(scene);
     return overWindow(apart, [&](Rect square) {
         const auto nearer = [&](Vec2 one, Vec2 other) {
             return distance(one, square.center()) < distance(other, square.center());
@@ -168,7 +150,7 @@ std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, f
         for (float across = 0.5f; across < kLooksAcross; ++across) {
             for (float up = 0.5f; up < kLooksAcross; ++up) {
                 const Vec2 point = square.at(Vec2{across, up} / kLooksAcross);
-                if (inked(drawn, point, pattern) && (!nearest || nearer(point, *nearest)))
+                if (inked(frame, point, pattern) && (!nearest || nearer(point, *nearest)))
                     nearest = point;
             }
         }

@@ -26,12 +26,19 @@ bool matches(const std::string& picture, const std::string& pattern);
 std::string substitute(const std::string& picture, const std::string& pattern,
                        const std::string& replacement);
 
-/// The sprites in view whose pictures match, in the order of the scene graph.
+/// The sprites whose own pixels show in the frame as drawn and whose pictures match, in the
+/// order of the scene graph.
 std::vector<Seen> look(const Scene& scene, const std::string& pattern);
 
-/// Points where the matching pictures show, in rows that run to and fro: a sprite as it is drawn,
-/// and the pixels of an erase mask that still show a copy of one.
+/// Points where the matching pictures are on top in the frame, in rows that run to and fro: a
+/// sprite's own pixels, and those of an erase mask that still show a copy of one.
 std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart);
+/// How much of the matching pictures shows at the middle of each square of the window's grid,
+/// where full ink is 255, or -1 where anything else is drawn over them. The squares run in rows
+/// from the bottom up.
+std::vector<int> inkMap(const Scene& scene, const std::string& pattern);
+/// The middle of a square of inkMap().
+Vec2 inkMapPoint(std::size_t square);
 /// The same, but a square counts if it shows any ink, and its point is the inked one nearest
 /// to its middle.
 std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, float apart);

@@ -115,5 +115,72 @@ TEST_F(Sight, SeesInAMaskOnlyThePicturesAskedFor) {
     EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return covered.contains(point); }));
 }
 
+/// A sprite whose drawing puts nothing into the frame.
+class Undrawn : public Sprite {
+public:
+    using Sprite::Sprite;
+
+protected:
+    void draw(DrawList&, const Transform&) override {}
+};
+
+/// A mask that is drawn some way off the area that it covers.
+class AwayMask : public RenderTexture {
+public:
+    using RenderTexture::RenderTexture;
+
+protected:
+    void draw(DrawList& list, const Transform& world) override {
+        RenderTexture::draw(list, world * Transform::shift({0, -300}));
+    }
+};
+
+// Each of these sprites is in the scene graph, not hidden and at full opacity, but shows nothing.
+TEST_F(Sight, SeesNothingOfASpriteThatTheFrameDoesNotShow) {
+    const Rect box = dust.box();
+    const std::vector<std::pair<std::string, std::function<Sprite&()>>> ways = {
+        {"covered",
+         [&]() -> Sprite& {
+             return layer.addSprite("V1_Slide_BG.png", {.at = box.center(), .z = 1});
+         }},
+        {"undrawn",
+         [&]() -> Sprite& {
+             dust.visible = false;
+             return layer.emplace<Undrawn>({.at = box.center()}, kDust + ".png");
+         }},
+        {"a progress bar at 0",
+         [&]() -> Sprite& {
+             dust.visible = false;
+             return layer.emplace<ProgressTimer>({.at = box.center()}, kDust + ".png",
+                                                 ProgressTimer::Fill::LeftToRight);
+         }},
+    };
+    for (const auto& [way, add] : ways) {
+        Sprite& added = add();
+        EXPECT_TRUE(look(session.scene(), kDust).empty()) << way;
+        EXPECT_TRUE(dustPoints().empty()) << way;
+        added.visible = false;
+        dust.visible = true;
+        EXPECT_EQ(look(session.scene(), kDust).size(), 1u) << way;
+    }
+}
+
+TEST_F(Sight, SeesNothingOfAPictureThatCannotBeRead) {
+    Sprite& unread = layer.addSprite("V1_Unreadable_Dust.png", {.at = {700, 320}});
+    unread.size = dust.size;
+    EXPECT_TRUE(look(session.scene(), "V1_Unreadable_Dust").empty());
+    EXPECT_TRUE(inkedPoints(session.scene(), "V1_Unreadable_Dust", kApart).empty());
+}
+
+TEST_F(Sight, SeesAMasksCopyWhereTheMaskIsDrawn) {
+    auto& mask = session.scene().emplace<AwayMask>({}, Rect::of(view().windowSize()));
+    mask.capture(dust);
+    dust.visible = false;
+    const std::vector<Vec2> points = dustPoints();
+    ASSERT_FALSE(points.empty());
+    const Rect away{dust.box().x, dust.box().y - 300, dust.box().width, dust.box().height};
+    EXPECT_TRUE(std::ranges::all_of(points, [&](Vec2 point) { return away.contains(point); }));
+}
+
 }  // namespace
 }  // namespace quorvamel::playtest

@@ -2,11 +2,15 @@
 
 #include <map>
 
+#include "app/screen.h"
+
 namespace quorvamel::playtest {
 namespace {
 
 constexpr int kMovesPerStain = 400;
 constexpr float kStrokesApart = 30;
+constexpr float kGripSlack = 80;
+constexpr long kStrokesToSee = 24;  // before the rubbed dirt is expected to show less
 
 std::map<std::string, std::vector<Step>>& walkthroughs() {
     static std::map<std::string, std::vector<Step>> byScene;
@@ -84,6 +88,33 @@ std::optional<Seen> hinted(const Player& player, const std::string& thing) {
     return std::nullopt;
 }
 
+/// Whether less dirt shows now than before, leaving out where anything, such as the tool, lies
+/// over it.
+bool clearsAny(const std::vector<int>& before, const std::vector<int>& now) {
+    long was = 0;
+    long is = 0;
+    for (std::size_t square = 0; square < std::min(before.size(), now.size()); ++square) {
+        if (before[square] < 0 || now[square] < 0) continue;
+        was += before[square];
+        is += now[square];
+    }
+    return was == 0 || is < was;
+}
+
+/// Strokes from point to point until the chime, and says whether it came. `look` is told of
+/// each stroke.
+bool strokeOver(Player& player, const std::vector<Vec2>& points, Vec2 tip,
+                const std::function<void(long stroke)>& look = {}) {
+    for (const Vec2& point : points) {
+        const std::size_t before = player.now();
+        player.moveTo(player.aim(point, tip));
+        if (player.heard(kChime, before)) return true;
+        if (&point == &points[points.size() / 2]) player.halfDone();
+        if (look) look(&point - points.data());
+    }
+    return false;
+}
+
 }  // namespace
 
 Step Step::whileSeeing(const std::string& pattern) const {
@@ -130,14 +161,52 @@ Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
     const auto act = [tool, dirt = std::move(dirt), tip](Player& player) {
         if (!pickUp(player, tool)) return;
-        const std::vector<Vec2> points =
-            inkedSquares(player.session().scene(), dirt, kStrokesApart);
-        for (const Vec2& point : points) {
-            const std::size_t before = player.now();
-            player.moveTo(player.aim(point, tip));
-            if (player.heard(kChime, before)) return;
-            if (&point == &points[points.size() / 2]) player.halfDone();
+        const Scene& scene = player.session().scene();
+        std::vector<int> before;
+        const Vec2 grip = player.find(tool).value_or(Seen{}).center() - player.finger();
+        // The game may count the step as done by itself, but the dirt is to go where it is
+        // rubbed. Beside a banner the aim is not yet to be trusted.
+        const bool expects = player.session().host().bannerHeight == "0";
+        strokeOver(player, inkedSquares(scene, dirt, kStrokesApart), tip, [&](long stroke) {
+            // The first stroke may lay the dirt into a mask, which shows it a little otherwise.
+            if (stroke == 0) before = inkMap(player.session().scene(), dirt);
+            if (stroke != kStrokesToSee || !expects) return;
+            // A tool that has not kept up with the finger was never held, or was let go.
+            const std::optional<Seen> held = player.find(tool);
+            if (!held || distance(held->center() - player.finger(), grip) > kGripSlack) return;
+            if (!clearsAny(before, inkMap(player.session().scene(), dirt))) {
+                throw Stuck(fmt::format("stuck in {}: strokes of {} over {} cleared nothing of it",
+                                        player.sceneName(), tool, dirt));
+            }
+        });
+    };
+    return {std::move(name), seeing(std::move(tool)), act};
+}
+
+Step spreading(std::string name, std::string tool, std::string surface, Vec2 tip) {
+    const auto act = [tool, surface = std::move(surface), tip](Player& player) {
+        if (pickUp(player, tool))
+            strokeOver(player, inkedSquares(player.session().scene(), surface, kStrokesApart), tip);
+    };
+    return {std::move(name), seeing(std::move(tool)), act};
+}
+
+Step spreadingOver(std::string name, std::string tool, const Rect& area, Vec2 tip) {
+    const auto act = [tool, area, tip](Player& player) {
+        if (!pickUp(player, tool)) return;
+        const Size window = view().windowSize();
+        const Vec2 shift =
+            Vec2{window.width - kDesignSize.width, window.height - kDesignSize.height} / 2;
+        std::vector<Vec2> points;
+        bool leftward = false;
+        for (float y = area.top() - kStrokesApart / 2; y > area.y; y -= kStrokesApart) {
+            const auto row = points.size();
+            for (float x = area.x + kStrokesApart / 2; x < area.right(); x += kStrokesApart)
+                points.push_back(shift + Vec2{x, y});
+            if (std::exchange(leftward, !leftward))
+                std::reverse(points.begin() + static_cast<std::ptrdiff_t>(row), points.end());
         }
+        strokeOver(player, points, tip);
     };
     return {std::move(name), seeing(std::move(tool)), act};
 }

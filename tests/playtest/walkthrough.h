@@ -38,8 +38,15 @@ const std::vector<Step>& stepsOf(const std::string& scene);
 Step holding(std::string name, std::string tool, std::function<void(Player&)> work);
 /// Rubs each stain until it is gone. Due while tool and stains are in view.
 Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 tip = {});
-/// Goes over wherever the dirt's picture has paint until the chime. Due while the tool is in view.
+/// Goes over wherever the dirt's picture shows until the chime, and stops the play if a whole
+/// pass has not cleared any of it. Due while the tool is in view.
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip = {});
+/// Goes over wherever a surface shows until the chime: for what the tool lays on. Due while the
+/// tool is in view.
+Step spreading(std::string name, std::string tool, std::string surface, Vec2 tip = {});
+/// The same over an area of the design space that the art shows, in rows that run to and fro:
+/// for what shows only where it is laid.
+Step spreadingOver(std::string name, std::string tool, const Rect& area, Vec2 tip = {});
 /// Carries each thing to its target, which may appear only on picking and may name the thing's
 /// number as "$1". Due while a thing is in view that no other sprite carries.
 Step carrying(std::string name, std::string things, std::string target, Vec2 tip = {});

@@ -19,8 +19,8 @@ constexpr Vec2 kSpots[] = {
 };
 constexpr int kEnoughSpots = 75;
 constexpr int kOpacityPerMove = 5;
-/// A spot no more opaque than this no longer shows on the car, so it counts as rinsed.
-constexpr int kFaint = 25;
+/// A spot fainter than this is rinsed by the next move of the water.
+constexpr int kLastOpacity = 6;
 constexpr int kSpotsPerShimmer = 5;
 
 bool isFull(const Sprite& spot) {
@@ -63,8 +63,10 @@ bool Foam::lather(const Rect& reach) {
 bool Foam::rinse(const Rect& reach) {
     for (Sprite* spot : spots_) {
         if (!isFull(*spot) || !spot->box().intersects(reach)) continue;
-        spot->opacity -= kOpacityPerMove;
-        if (spot->opacity > kFaint) continue;
+        if (spot->opacity >= kLastOpacity) {
+            spot->opacity -= kOpacityPerMove;
+            continue;
+        }
         clear(*spot);
         ++done_;
     }

@@ -5,6 +5,8 @@ namespace {
 
 const std::string kShower = "V7_TubTool_3";
 const std::string kTubGrime = "V7_TubeShowerDirt";
+/// The tub's rim, where the cleaner goes.
+constexpr Rect kRim{180, 196, 700, 220};
 
 /// A room's menu opens by itself with the fanfare, but it can be closed again.
 Step goingHome() {
@@ -89,7 +91,8 @@ const Walkthrough kToilet("V7_PotScreen",
                           {
                               tapping("germs", R"(V7_PotGerms_\d)"),
                               scrubbing("seat", "V7_PotTool_1", "V7_PotBrushDirt", {0, -50}),
-                              scrubbing("cleaner", "V7_PotTool_2", "V7_PotCleanerBrushDirt",
+                              // The cleaner is poured over the dirt, which the brush then takes.
+                              spreading("cleaner", "V7_PotTool_2", "V7_PotCleanerBrushDirt",
                                         {-150, 60}),
                               scrubbing("bowl", "V7_PotTool_3", "V7_Pot_Lquid", {-240, -240}),
                               pullingChain(),
@@ -99,7 +102,8 @@ const Walkthrough kToilet("V7_PotScreen",
 const Walkthrough kTub("V7_TubeView",
                        {
                            scrubbing("mud", "V2_Tool_Brush", R"(V7_TubeBrushDirt_\d)"),
-                           scrubbing("cleaner", "V7_TubTool_2", "V7_TubeHarpicLquid", {-100, 45}),
+                           // The cleaner shows only where it is poured.
+                           spreadingOver("cleaner", "V7_TubTool_2", kRim, {-100, 45}),
                            showering("rinse", 2.5).whileSeeing(kTubGrime),
                            tappingHinted("hole", "V7_TubeBrokan"),
                            carrying("shards", R"(V7_TubPopupPanelPart_(\d))",

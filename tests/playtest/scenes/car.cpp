@@ -6,7 +6,7 @@ namespace {
 const Walkthrough kCar(
     "V8_CarView",
     {
-        scrubbing("soap", "V8_CarviewTool_1", R"(V8_CarMainItem_[12]_\d)"),
+        spreading("soap", "V8_CarviewTool_1", R"(V8_CarMainItem_[12]_\d)"),
         scrubbing("rinse", "V8_CarviewTool_2", "V8_CarDurtFoam", {-200, 50}),
         carrying("dents", "V8_CarviewTool_3", R"(V8_CarHummerDurt_\d)", {-90, 70}),
         tappingHinted("crack", "V8_CarCrack"),

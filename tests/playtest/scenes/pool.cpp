@@ -3,6 +3,9 @@
 namespace quorvamel::playtest {
 namespace {
 
+/// The bare bed that the tiles leave, as the background shows it.
+constexpr Rect kBareBed{193, 160, 520, 232};
+
 const std::string kTiles = R"(V3_Pop_Tile_\d(_1)?)";
 
 void fishLeaves(Player& player) {
@@ -70,7 +73,8 @@ const Walkthrough kCloseUp(
     {
         holding("hammer", "V3_MoveTool_Hummer", strikeRingedTile),
         scrubbing("scraper", "V3_MoveTool_TileBroken", "V3_Pop_TileCrack", {-50, -65}),
-        scrubbing("glue", R"(V3_MoveTool_Glue_\d)", "V3_Pop_UseGlow", {-225, -35}),
+        // The glue shows only where it is spread, over the bare bed that the tiles have left.
+        spreadingOver("glue", R"(V3_MoveTool_Glue_\d)", kBareBed, {-225, -35}),
         {"tiles", [](Player& player) { return looseTile(player).has_value(); }, layTile},
         choosing("design", "V3_Thumb_Tiles_3"),
         pressingNext(),

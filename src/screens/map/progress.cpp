@@ -43,9 +43,6 @@ void forgetUnfinishedChoices() {
         decor.ToysPosX.fill(Decorations::kNotPlaced);
         decor.ToysPosY.fill(Decorations::kNotPlaced);
         decor.TileDesignInt = 1;
-        // What the close-up stored goes too, so that the next launch holds what this one does.
-        store().setInt(keys::kTileDesign, decor.TileDesignInt);
-        store().flush();
     }
     if (!isLevelFinished(place::kDogDressUp)) {
         std::ranges::copy(Dog::kUsualOutfit, decor.DogItemInt.begin());

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "app/globals.h"
 #include "app/keys.h"
 #include "playtest/monkey.h"
+#include "screens/map/progress.h"
 
 namespace quorvamel::playtest {
 namespace {
@@ -57,7 +59,8 @@ struct Save {
 };
 
 struct Recording {
-    std::set<std::string> keys;  ///< the level's own that it writes
+    std::set<std::string> keys;    ///< the level's own that it writes or changes
+    std::set<std::string> stored;  ///< the level's own that it writes
     std::vector<Write> writes;
     std::vector<Save> saves;
 };
@@ -71,6 +74,16 @@ struct Watch {
     std::function<void()> levelEnds = [] {};
 };
 
+/// The decoration slots that a launch loads: nothing in a later one comes back at the next launch.
+constexpr std::size_t kSlotsLoaded = 10;
+const std::regex kSlotKey(
+    "(IsHouseItem|CarItemInt|DogHosetInt|DogItemInt|FlowerInt|ToysInt|ToysPosX|ToysPosY)_([0-9]+)");
+
+bool isBeyondTheLoadedSlots(const std::string& key) {
+    std::smatch slot;
+    return std::regex_match(key, slot, kSlotKey) && std::stoul(slot[2]) > kSlotsLoaded;
+}
+
 /// Reads one of the game's own numbers as the store would write it, if it is to be stored.
 using OwnNumber = std::function<std::optional<std::string>()>;
 
@@ -78,7 +91,6 @@ using OwnNumber = std::function<std::optional<std::string>()>;
 /// same as none, since a missing key reads as zero.
 const std::map<std::string, OwnNumber, std::less<>>& ownNumbers() {
     static const auto all = [] {
-        constexpr std::size_t kSlotsLoaded = 10;
         std::map<std::string, OwnNumber, std::less<>> own;
         const auto add = [&](const std::string& key, const auto& number) {
             own[key] = [key, &number]() -> std::optional<std::string> {
@@ -109,7 +121,7 @@ const std::map<std::string, OwnNumber, std::less<>>& ownNumbers() {
 
 /// What the game holds of these keys: its own numbers where it keeps them, such as the coins as
 /// it counts them, so that a value that it never stores shows too.
-Values held(const std::set<std::string>& keys) {
+Values ownOrStored(const std::set<std::string>& keys) {
     Values values;
     for (const std::string& key : keys) {
         const auto own = ownNumbers().find(key);
@@ -117,6 +129,34 @@ Values held(const std::set<std::string>& keys) {
         values[key] = number ? *number : store().getString(key);
     }
     values[keys::kTotalGems] = std::to_string(economy.TotalGems);
+    return values;
+}
+
+/// The choices that the level map forgets while their level is unfinished.
+const std::pair<int, std::regex> kForgottenOnTheMap[] = {
+    {place::kPool, std::regex("TileDesignInt|Toys(Int|PosX|PosY)_.*")},
+    {place::kDogDressUp, std::regex("DogItemInt_.*")},
+    {place::kGarden, std::regex("TreeSeInt|FlowerInt_.*")},
+};
+
+bool isForgottenOnTheMap(const std::string& key) {
+    return std::ranges::any_of(kForgottenOnTheMap, [&](const auto& choices) {
+        return !isLevelFinished(choices.first) && std::regex_match(key, choices.second);
+    });
+}
+
+/// The map forgets those choices in memory only, and again at every visit, so that a relaunch
+/// shows the same as the game: where the game holds what the map forgot, the store's value
+/// stands. A lost save is then missed only where the child chose what the map forgets to.
+Values held(const std::set<std::string>& keys) {
+    Values values = ownOrStored(keys);
+    const Decorations chosen = decor;
+    forgetUnfinishedChoices();
+    const Values forgotten = ownOrStored(keys);
+    decor = chosen;
+    for (auto& [key, value] : values) {
+        if (isForgottenOnTheMap(key) && value == forgotten.at(key)) value = store().getString(key);
+    }
     return values;
 }
 
@@ -181,13 +221,20 @@ std::set<std::string> learnKeys(int level) {
 /// it names stands for the disk; the kills then read the disk itself.
 Recording record(int level) {
     Recording recording{.keys = learnKeys(level)};
-    const Watch watch{
-        .keys = recording.keys,
-        .stored = [&](std::string_view line) { recording.writes.push_back(writeOf(line)); },
-        .saved =
-            [&](const Values& held) {
-                recording.saves.push_back({recording.writes.size(), held});
-            }};
+    bool begun = false;
+    const Watch watch{.keys = recording.keys,
+                      .stored =
+                          [&](std::string_view line) {
+                              Write write = writeOf(line);
+                              if (begun && std::regex_match(write.key, kLevelsOwnKey))
+                                  recording.stored.insert(write.key);
+                              recording.writes.push_back(std::move(write));
+                          },
+                      .saved =
+                          [&](const Values& held) {
+                              recording.saves.push_back({recording.writes.size(), held});
+                          },
+                      .levelBegins = [&] { begun = true; }};
     play(level, {}, watch);
     return recording;
 }
@@ -288,6 +335,10 @@ TEST_P(Killed, TheNextLaunchHasAllThatWasStored) {
     const Recording recording = record(GetParam());
     ASSERT_FALSE(recording.saves.empty());
     EXPECT_EQ(firstUnstored(recording), "") << "held at the end of a frame";
+    EXPECT_THAT(recording.stored,
+                testing::Not(testing::Contains(testing::Truly(
+                    [](const std::string& key) { return isBeyondTheLoadedSlots(key); }))))
+        << "stored where no launch loads it";
     std::mt19937 random(GetParam());
     for (int kill = 0; kill < kKillsPerLevel; ++kill) {
         const TemporaryFolder data;

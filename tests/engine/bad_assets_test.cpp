@@ -1,7 +1,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/engine_fixture.h"
 
@@ -22,15 +25,25 @@ protected:
         start(sdl::makeBackends({}, {.size = kWindow, .offscreen = true}));
     }
 
-    static void useOneOfEach() {
-        EXPECT_FALSE(scene().addSprite("a.png", {.at = {50, 50}}).box().empty());
-        scene().addParticles("b.plist").restart();
-        scene().emplace<Label>({}, "text", TextStyle{.font = "c.ttf"});
-        audio().stopEffect(audio().loopEffect("d.mp3"));
-        audio().playMusic("e.mp3");
+    /// Uses each asset in turn, and keeps the longest time that one use took.
+    void useOneOfEach() {
+        timed([] { EXPECT_FALSE(scene().addSprite("a.png", {.at = {50, 50}}).box().empty()); });
+        timed([] { scene().addParticles("b.plist").restart(); });
+        timed([] { scene().emplace<Label>({}, "text", TextStyle{.font = "c.ttf"}); });
+        timed([] { audio().stopEffect(audio().loopEffect("d.mp3")); });
+        timed([] { audio().playMusic("e.mp3"); });
         play(0.5);
-        current().draw();
+        timed([] { current().draw(); });
     }
+
+    void timed(const std::function<void()>& use) {
+        const auto start = std::chrono::steady_clock::now();
+        use();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        slowest = std::max(slowest, took.count());
+    }
+
+    double slowest = 0;  ///< seconds, the longest that one use of an asset took
 
     void expectOneLineForEach() {
         useOneOfEach();
@@ -79,13 +92,16 @@ class NotARegularFile : public BadAssets,
                         public testing::WithParamInterface<std::tuple<MakeFile, const char*>> {};
 
 // A pipe with no writer stalls a plain open, and a device feeds a reader forever: the alarm ends
-// the test instead of letting it hang. The other files are missing.
+// the test instead of letting it hang. A refusal takes some microseconds; a child would notice a
+// fifth of a second, and a loaded machine still comes in far below it. The other files are missing.
 TEST_P(NotARegularFile, CostsOneLineAtOnce) {
+    constexpr double kAtOnce = 0.2;
     const auto [make, name] = GetParam();
     make(assets().path(name));
     alarm(20);
     expectOneLineForEach();
     alarm(0);
+    EXPECT_LT(slowest, kAtOnce) << "seconds for one use of an asset";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/globals.h"
 #include "app/keys.h"
 #include "app/navigation.h"
@@ -89,8 +91,18 @@ TEST_F(Pool, TheMopRestsInFullViewAndIsNotPickedFromEmptySpace) {
     EXPECT_FALSE(player.heard("vaccumeCleanSFX.mp3", before));
 }
 
-/// The parameter is how far apart the scraper's upright strokes are.
-class PoolScraper : public Pool, public testing::WithParamInterface<float> {
+/// How far apart the scraper's upright strokes are, and the stroke that meets the last probe point
+/// needed, if one does.
+struct Strokes {
+    float apart;
+    std::optional<float> chimeAt;
+};
+
+void PrintTo(const Strokes& strokes, std::ostream* out) {
+    *out << strokes.apart << " apart";
+}
+
+class PoolScraper : public Pool, public testing::WithParamInterface<Strokes> {
 protected:
     PoolScraper() : Pool({.pixels = true}) {}
 
@@ -113,7 +125,9 @@ protected:
 
 // Each stroke wipes some of the broken tile away, and until the chime some is left to see: a
 // scraper that cleared the picture before the step was done would leave the child nothing to do.
+// The chime comes with the stroke that counts the last probe point needed, and not before.
 TEST_P(PoolScraper, LeavesBrokenTileToSeeForAsLongAsTheStepGoesOn) {
+    const auto [apart, chimeAt] = GetParam();
     startAt("scraper");
     const Rect tile = player.find("V3_Pop_TileCrack").value().box;
     const Seen scraper = player.find("V3_MoveTool_TileBroken").value();
@@ -122,10 +136,14 @@ TEST_P(PoolScraper, LeavesBrokenTileToSeeForAsLongAsTheStepGoesOn) {
     const int untouched = dirtInSight();
     const std::size_t start = player.now();
     int left = untouched;
-    for (float x = 720; x > 150; x -= GetParam()) {
+    std::optional<float> chimed;
+    for (float x = 720; x > 150; x -= apart) {
         for (const float y : {120.f, 530.f, 120.f}) player.moveTo({x, y});
         const int before = std::exchange(left, dirtInSight());
-        if (player.heard(kChime, start)) break;
+        if (player.heard(kChime, start)) {
+            chimed = x;
+            break;
+        }
         const float contact = x + tile_close_up::kScraper.drag.contact.x;
         if (contact > tile.x && contact < tile.right()) {
             EXPECT_LT(left, before) << "the stroke at " << x << " cleared nothing";
@@ -133,9 +151,15 @@ TEST_P(PoolScraper, LeavesBrokenTileToSeeForAsLongAsTheStepGoesOn) {
         EXPECT_GT(left, 1000) << "nothing is left to scrape, but the step goes on";
     }
     EXPECT_LT(left, untouched / 2);
+    EXPECT_EQ(chimed, chimeAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strokes, PoolScraper, testing::Values(60, 90, 105, 120));
+// The contact node, 56 units wide, meets a probe point 28 wide up to 42 units to either side of the
+// stroke. Strokes 60 apart have counted 37 points after the one at 360 and all 40 after the one at
+// 300; wider strokes pass more than two points by, so the step goes on.
+INSTANTIATE_TEST_SUITE_P(Strokes, PoolScraper,
+                         testing::Values(Strokes{60, 300}, Strokes{90, {}}, Strokes{105, {}},
+                                         Strokes{120, {}}));
 
 TEST_F(Pool, EveryDesignAndToyCanBeAppliedAndTheMapShowsThemAfterARestart) {
     startAt("design");

@@ -8,15 +8,18 @@ const std::string kTubGrime = "V7_TubeShowerDirt";
 /// The tub's rim, where the cleaner goes.
 constexpr Rect kRim{180, 196, 700, 220};
 
-/// A room's menu opens by itself with the fanfare, but it can be closed again.
+/// A room's menu opens by itself with the fanfare, but it can be closed again. Muted, the menu
+/// that stands open when nothing else is to be done tells that the room is finished.
 Step goingHome() {
+    const auto isDue = [](Player& player) {
+        return player.heardInThisScene("LvlFinishSFX_1.mp3") || player.sees("SettingItem2");
+    };
     const auto act = [](Player& player) {
         const auto button =
             player.find(player.sees("SettingItem2") ? "SettingItem2" : "SettingItem1");
         if (button) player.tap(button->center());
     };
-    return {"home", [](Player& player) { return player.heardInThisScene("LvlFinishSFX_1.mp3"); },
-            act};
+    return {"home", isDue, act};
 }
 
 Step pullingChain() {
@@ -32,16 +35,17 @@ Step pullingChain() {
     return {"flush", [](Player& player) { return player.sees(kTapHint); }, act};
 }
 
-/// Keeps the water on the tub until the chime.
+/// Keeps the water on the tub until the chime, or for as long as the chime would take.
 Step showering(std::string name, double secondsToHalf) {
     const auto act = [secondsToHalf](Player& player) {
         const std::optional<Seen> shower = player.find(kShower);
         const std::optional<Seen> tub = player.find("V7_TubeBack");
         if (!shower || !tub) return;
-        // It pulses about its grip and so never looks settled; its water tells that it is held.
+        // It pulses about its grip and so never looks settled; its water tells that it is held,
+        // or, muted, that it goes with the finger.
         const std::size_t beforePress = player.now();
         player.press(shower->center());
-        if (!player.heard("Shower.mp3", beforePress)) return;
+        if (!player.heard("Shower.mp3", beforePress) && !player.followsFinger(*shower)) return;
         const int half = static_cast<int>(secondsToHalf / Session::kFrame);
         for (int move = 0; move < 3 * half; ++move) {
             const std::size_t before = player.now();

@@ -76,6 +76,7 @@ void Player::take(const Step& step) {
     wait(0.5);
     if (dueStep() != &step) return;
     photograph("1-before");
+    lastStepTaken_ = session_.time();
     step.act(*this);
     letGo();
     wait(0.3);

@@ -83,6 +83,9 @@ public:
     /// The same, but it answers whether it worked.
     bool tryToChoose(const std::string& thumbnail);
 
+    /// Seconds since a step was last taken.
+    double idleFor() const { return session_.time() - lastStepTaken_; }
+
     /// Tells the camera that the step in hand is half done.
     void halfDone() { photograph("2-half"); }
     Session& session() const { return session_; }
@@ -104,6 +107,7 @@ private:
     std::string step_;
     int stepNumber_ = 0;
     std::set<std::string> photographed_;
+    double lastStepTaken_ = 0;
 };
 
 }  // namespace quorvamel::playtest

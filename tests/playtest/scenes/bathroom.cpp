@@ -7,12 +7,13 @@ const std::string kShower = "V7_TubTool_3";
 const std::string kTubGrime = "V7_TubeShowerDirt";
 /// The tub's rim, where the cleaner goes.
 constexpr Rect kRim{180, 196, 700, 220};
+constexpr double kLongIdle = 15;  // seconds
 
-/// A room's menu opens by itself with the fanfare, but it can be closed again. Muted, the menu
-/// that stands open when nothing else is to be done tells that the room is finished.
+/// A room's menu opens by itself with the fanfare, but it can be closed again. Muted, a room in
+/// which long nothing has been left to do is finished.
 Step goingHome() {
     const auto isDue = [](Player& player) {
-        return player.heardInThisScene("LvlFinishSFX_1.mp3") || player.sees("SettingItem2");
+        return player.heardInThisScene("LvlFinishSFX_1.mp3") || player.idleFor() > kLongIdle;
     };
     const auto act = [](Player& player) {
         const auto button =

@@ -118,10 +118,18 @@ bool Player::heard(std::string_view sound, std::size_t since) const {
                        [&](const TraceLine& line) { return line.what == sound; });
 }
 
-bool Player::heardInThisScene(std::string_view sound) const {
+double Player::sceneStart() const {
     const auto& trace = session_.trace();
     const auto scene = std::ranges::find(trace.rbegin(), trace.rend(), "scene", &TraceLine::kind);
-    const double start = scene == trace.rend() ? 0 : scene->time;
+    return scene == trace.rend() ? 0 : scene->time;
+}
+
+double Player::idleFor() const {
+    return session_.time() - std::max(lastStepTaken_, sceneStart());
+}
+
+bool Player::heardInThisScene(std::string_view sound) const {
+    const double start = sceneStart();
     const auto& heard = session_.heard();
     const auto since =
         std::ranges::find_if(heard, [&](const TraceLine& line) { return line.time >= start; });

@@ -83,8 +83,8 @@ public:
     /// The same, but it answers whether it worked.
     bool tryToChoose(const std::string& thumbnail);
 
-    /// Seconds since a step was last taken.
-    double idleFor() const { return session_.time() - lastStepTaken_; }
+    /// Seconds since a step was last taken, or since the scene began.
+    double idleFor() const;
 
     /// Tells the camera that the step in hand is half done.
     void halfDone() { photograph("2-half"); }
@@ -92,6 +92,7 @@ public:
 
 private:
     const Step* dueStep();
+    double sceneStart() const;
     void take(const Step& step);
     void photograph(std::string_view moment);
     void scrollTowards(const std::string& thumbnail);

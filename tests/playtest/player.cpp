@@ -125,7 +125,9 @@ double Player::sceneStart() const {
 }
 
 double Player::idleFor() const {
-    return session_.time() - std::max(lastStepTaken_, sceneStart());
+    const auto& heard = session_.heard();
+    const double lastHeard = heard.empty() ? 0 : heard.back().time;
+    return session_.time() - std::max({lastStepTaken_, sceneStart(), lastHeard});
 }
 
 bool Player::heardInThisScene(std::string_view sound) const {

@@ -83,7 +83,7 @@ public:
     /// The same, but it answers whether it worked.
     bool tryToChoose(const std::string& thumbnail);
 
-    /// Seconds since a step was last taken, or since the scene began.
+    /// Seconds since a step was last taken, a sound last heard, or the scene began.
     double idleFor() const;
 
     /// Tells the camera that the step in hand is half done.

@@ -51,7 +51,8 @@ Step showering(std::string name, double secondsToHalf) {
         for (int move = 0; move < 3 * half; ++move) {
             const std::size_t before = player.now();
             player.wiggle(tub->center() + Vec2{200, 290});
-            if (player.heard(kChime, before)) return;
+            // Muted, the full tub shows by the panel that slides in.
+            if (player.heard(kChime, before) || player.sees("Side_Panel")) return;
             if (move == half) player.halfDone();
         }
     };

@@ -2,12 +2,14 @@
 
 #include "playtest/walkthrough.h"
 
+#include <map>
+
 namespace quorvamel::playtest {
 namespace {
 
 constexpr float kPace = 16;       // units a frame
 constexpr float kNudge = 8;       // units that a held thing is seen to follow the finger
-constexpr double kPatience = 90;  // seconds without a new step or a chime
+constexpr double kPatience = 90;  // seconds without a new step, a chime or a new sight
 constexpr double kLongestPlay = 3600;
 constexpr std::string_view kTapSound = "Tap Button.mp3";
 
@@ -42,11 +44,15 @@ void Player::playUntil(const std::function<bool()>& goal) {
     const double start = session_.time();
     double lastNews = start;
     std::set<const Step*> taken;
+    // Muted, a sight not seen before is the news that a chime would bring.
+    std::set<std::multiset<std::string>> sights;
     while (!goal()) {
         const std::size_t before = now();
         const Step* step = dueStep();
         step ? take(*step) : wait(0.1);
-        if (taken.insert(step).second || heard(kChime, before)) lastNews = session_.time();
+        if (taken.insert(step).second || heard(kChime, before) ||
+            sights.insert(shownOutsideLists()).second)
+            lastNews = session_.time();
         if (session_.time() - lastNews > kPatience || session_.time() - start > kLongestPlay) {
             throw Stuck(fmt::format("stuck in {} at {:.0f} s; the last step was {}", sceneName(),
                                     session_.time(), step_));
@@ -70,6 +76,7 @@ void Player::take(const Step& step) {
     wait(0.5);
     if (dueStep() != &step) return;
     photograph("1-before");
+    lastStepTaken_ = session_.time();
     step.act(*this);
     letGo();
     wait(0.3);
@@ -111,10 +118,20 @@ bool Player::heard(std::string_view sound, std::size_t since) const {
                        [&](const TraceLine& line) { return line.what == sound; });
 }
 
-bool Player::heardInThisScene(std::string_view sound) const {
+double Player::sceneStart() const {
     const auto& trace = session_.trace();
     const auto scene = std::ranges::find(trace.rbegin(), trace.rend(), "scene", &TraceLine::kind);
-    const double start = scene == trace.rend() ? 0 : scene->time;
+    return scene == trace.rend() ? 0 : scene->time;
+}
+
+double Player::idleFor() const {
+    const auto& heard = session_.heard();
+    const double lastHeard = heard.empty() ? 0 : heard.back().time;
+    return session_.time() - std::max({lastStepTaken_, sceneStart(), lastHeard});
+}
+
+bool Player::heardInThisScene(std::string_view sound) const {
+    const double start = sceneStart();
     const auto& heard = session_.heard();
     const auto since =
         std::ranges::find_if(heard, [&](const TraceLine& line) { return line.time >= start; });
@@ -188,12 +205,31 @@ bool Player::pickUp(const Seen& thing) {
     return pickUp(thing);
 }
 
-// With the sound off, only the sight tells that the thing has been taken.
+// With the sound off, only the sight tells that the thing has been taken. It may take another
+// look as it is taken, or leave a copy of itself to the finger, so whatever lies under the
+// finger may be the thing.
 bool Player::followsFinger(const Seen& thing) {
-    const std::optional<Seen> before = findAgain(thing);
-    moveTo(finger_ + Vec2{0, kNudge});
-    const std::optional<Seen> after = findAgain(thing);
-    return before && after && after->box.center().y - before->box.center().y > kNudge / 2;
+    const auto underFinger = [&] {
+        std::map<const void*, Vec2> found;
+        for (const Seen& seen : look(".*")) {
+            if (seen.identity == thing.identity || seen.inView.contains(finger_))
+                found[seen.identity] = seen.box.center();
+        }
+        return found;
+    };
+    // The first move brings a taken thing to its grip; the second shows whether it follows, up
+    // or aside, as some are kept from going down and others slide one way only.
+    const Vec2 nudge{kNudge, -kNudge};
+    moveTo(finger_ + nudge);
+    const std::map<const void*, Vec2> before = underFinger();
+    moveTo(finger_ + nudge);
+    for (const Seen& after : look(".*")) {
+        const auto was = before.find(after.identity);
+        if (was == before.end()) continue;
+        const Vec2 moved = after.box.center() - was->second;
+        if (moved.x > kNudge / 2 || -moved.y > kNudge / 2) return true;
+    }
+    return false;
 }
 
 void Player::choose(const std::string& thumbnail) {
@@ -211,11 +247,25 @@ bool Player::tryToChoose(const std::string& thumbnail) {
             scrollTowards(thumbnail);
         } else if (const std::optional<Seen> still = settled(*seen)) {
             const std::size_t before = now();
+            const std::multiset<std::string> shown = shownOutsideLists();
             tap(still->center());
             if (heard(kTapSound, before)) return true;
+            // With the sound off, only what the choice puts on show tells that it was taken.
+            wait(0.3);
+            if (sceneName() != scene || shownOutsideLists() != shown) return true;
         }
     }
     return false;
+}
+
+// Hints come and go by themselves, so they tell nothing of a choice.
+std::multiset<std::string> Player::shownOutsideLists() const {
+    std::multiset<std::string> shown;
+    for (const Seen& seen : look(".*")) {
+        if (!seen.inList && !matches(seen.picture, kTapHint + "|" + kHandHint))
+            shown.insert(seen.picture);
+    }
+    return shown;
 }
 
 bool Player::openCategory(const std::string& icon) {

@@ -73,13 +73,18 @@ public:
     void tap(Vec2 point);
     /// Presses on it and listens whether that took it; if not, the finger is up again.
     bool pickUp(const Seen& thing);
+    /// Nudges the finger down and says whether the thing, pressed on, went with it.
+    bool followsFinger(const Seen& thing);
     /// Scrolls a list to a thumbnail, such as "V1_Slide_Top_Thumb_6", and taps it, again and
-    /// again until the tap is heard. Throws Stuck.
+    /// again until the tap is heard or the choice is seen. Throws Stuck.
     void choose(const std::string& thumbnail);
     /// Taps a category's icon until it takes its chosen look, and says whether it has.
     bool openCategory(const std::string& icon);
     /// The same, but it answers whether it worked.
     bool tryToChoose(const std::string& thumbnail);
+
+    /// Seconds since a step was last taken, a sound last heard, or the scene began.
+    double idleFor() const;
 
     /// Tells the camera that the step in hand is half done.
     void halfDone() { photograph("2-half"); }
@@ -87,10 +92,12 @@ public:
 
 private:
     const Step* dueStep();
+    double sceneStart() const;
     void take(const Step& step);
     void photograph(std::string_view moment);
     void scrollTowards(const std::string& thumbnail);
-    bool followsFinger(const Seen& thing);
+    /// The pictures that show outside the scroll lists, but for the hints.
+    std::multiset<std::string> shownOutsideLists() const;
     Vec2 insideWindow(Vec2 point) const;
 
     Session& session_;
@@ -101,6 +108,7 @@ private:
     std::string step_;
     int stepNumber_ = 0;
     std::set<std::string> photographed_;
+    double lastStepTaken_ = 0;
 };
 
 }  // namespace quorvamel::playtest

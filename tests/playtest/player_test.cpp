@@ -25,7 +25,7 @@ private:
     std::unique_ptr<Mixer> inner_;
 };
 
-TEST(Hearing, HearsOnlyWhatTheMixerPlays) {
+TEST(Hearing, HearsOnlyWhatTheMixerPlaysAboveNoVolume) {
     std::optional<Session> session(std::in_place);
     Player player(*session);
     const auto hears = [&] {
@@ -33,6 +33,10 @@ TEST(Hearing, HearsOnlyWhatTheMixerPlays) {
         audio().playEffect("Tap Button.mp3");
         return player.heard("Tap Button.mp3", before);
     };
+    EXPECT_TRUE(hears());
+    audio().setEffectsVolume(0);
+    EXPECT_FALSE(hears()) << "at volume 0";
+    audio().setEffectsVolume(0.5f);
     EXPECT_TRUE(hears());
     session.reset();
 

@@ -19,27 +19,37 @@ bool beginsWithWords(std::string_view text, std::string_view words) {
     return words.empty() || text == words || (text.starts_with(words) && text[words.size()] == ' ');
 }
 
-/// Passes all playing on to another mixer, and hears what that takes.
+/// Passes all playing on to another mixer, and hears what that takes at a volume above 0.
 class ListeningMixer : public Mixer {
 public:
-    ListeningMixer(std::unique_ptr<Mixer> inner, std::function<void(std::string)> hear)
+    ListeningMixer(std::unique_ptr<Mixer> inner, std::function<void(std::string, std::string)> hear)
         : inner_(std::move(inner)), hear_(std::move(hear)) {}
 
-    bool playMusic(const std::filesystem::path& file) override { return inner_->playMusic(file); }
+    bool playMusic(const std::filesystem::path& file) override {
+        if (!inner_->playMusic(file)) return false;
+        if (music_ > 0) hear_("music", file.filename().string());
+        return true;
+    }
     bool playEffect(int channel, const std::filesystem::path& file, bool loop) override {
         if (!inner_->playEffect(channel, file, loop)) return false;
-        hear_(file.filename().string());
+        if (effects_ > 0) hear_("sound", file.filename().string());
         return true;
     }
     bool isPlaying(int channel) const override { return inner_->isPlaying(channel); }
     void stop(int channel) override { inner_->stop(channel); }
     void stopMusic() override { inner_->stopMusic(); }
     void setPaused(bool paused) override { inner_->setPaused(paused); }
-    void setVolumes(float music, float effects) override { inner_->setVolumes(music, effects); }
+    void setVolumes(float music, float effects) override {
+        music_ = music;
+        effects_ = effects;
+        inner_->setVolumes(music, effects);
+    }
 
 private:
     std::unique_ptr<Mixer> inner_;
-    std::function<void(std::string)> hear_;
+    std::function<void(std::string, std::string)> hear_;
+    float music_ = 1;
+    float effects_ = 1;
 };
 
 }  // namespace
@@ -75,9 +85,9 @@ Backends Session::makeBackends() {
     if (options_.wrapRenderer)
         backends.renderer = options_.wrapRenderer(std::move(backends.renderer));
     if (options_.wrapMixer) backends.mixer = options_.wrapMixer(std::move(backends.mixer));
-    backends.mixer =
-        std::make_unique<ListeningMixer>(std::move(backends.mixer), [this](std::string sound) {
-            heard_.push_back({time(), "sound", std::move(sound)});
+    backends.mixer = std::make_unique<ListeningMixer>(
+        std::move(backends.mixer), [this](std::string kind, std::string sound) {
+            heard_.push_back({time(), std::move(kind), std::move(sound)});
         });
     return backends;
 }

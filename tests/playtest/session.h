@@ -74,7 +74,7 @@ public:
     void shot(const std::filesystem::path& file);
 
     const std::vector<TraceLine>& trace() const { return trace_; }
-    /// The sounds that the mixer took: what a child hears.
+    /// The sounds and music that the mixer took at a volume above 0: what a child hears.
     const std::vector<TraceLine>& heard() const { return heard_; }
     /// The lines of a kind that read `what`, or begin with it and a blank; all for an empty `what`.
     int count(std::string_view kind, std::string_view what = {}) const;

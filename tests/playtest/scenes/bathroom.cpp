@@ -7,16 +7,20 @@ const std::string kShower = "V7_TubTool_3";
 const std::string kTubGrime = "V7_TubeShowerDirt";
 /// The tub's rim, where the cleaner goes.
 constexpr Rect kRim{180, 196, 700, 220};
+constexpr double kLongIdle = 15;  // seconds
 
-/// A room's menu opens by itself with the fanfare, but it can be closed again.
+/// A room's menu opens by itself with the fanfare, but it can be closed again. Muted, a room in
+/// which long nothing has been left to do is finished.
 Step goingHome() {
+    const auto isDue = [](Player& player) {
+        return player.heardInThisScene("LvlFinishSFX_1.mp3") || player.idleFor() > kLongIdle;
+    };
     const auto act = [](Player& player) {
         const auto button =
             player.find(player.sees("SettingItem2") ? "SettingItem2" : "SettingItem1");
         if (button) player.tap(button->center());
     };
-    return {"home", [](Player& player) { return player.heardInThisScene("LvlFinishSFX_1.mp3"); },
-            act};
+    return {"home", isDue, act};
 }
 
 Step pullingChain() {
@@ -32,21 +36,23 @@ Step pullingChain() {
     return {"flush", [](Player& player) { return player.sees(kTapHint); }, act};
 }
 
-/// Keeps the water on the tub until the chime.
+/// Keeps the water on the tub until the chime, or for as long as the chime would take.
 Step showering(std::string name, double secondsToHalf) {
     const auto act = [secondsToHalf](Player& player) {
         const std::optional<Seen> shower = player.find(kShower);
         const std::optional<Seen> tub = player.find("V7_TubeBack");
         if (!shower || !tub) return;
-        // It pulses about its grip and so never looks settled; its water tells that it is held.
+        // It pulses about its grip and so never looks settled; its water tells that it is held,
+        // or, muted, that it goes with the finger.
         const std::size_t beforePress = player.now();
         player.press(shower->center());
-        if (!player.heard("Shower.mp3", beforePress)) return;
+        if (!player.heard("Shower.mp3", beforePress) && !player.followsFinger(*shower)) return;
         const int half = static_cast<int>(secondsToHalf / Session::kFrame);
         for (int move = 0; move < 3 * half; ++move) {
             const std::size_t before = player.now();
             player.wiggle(tub->center() + Vec2{200, 290});
-            if (player.heard(kChime, before)) return;
+            // Muted, the full tub shows by the panel that slides in.
+            if (player.heard(kChime, before) || player.sees("Side_Panel")) return;
             if (move == half) player.halfDone();
         }
     };

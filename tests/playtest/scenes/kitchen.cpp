@@ -7,14 +7,19 @@ const std::string kTowel = "V1_Spring_Towel_1";
 const std::string kBrush = "V2_Tool_Brush";
 const std::string kSoap = "V6_Lvl1_Soap";
 
-/// Rubs the soap about in the sink, which is under the tap's nozzle, until the chime.
+/// Rubs the soap about in the sink, which is under the tap's nozzle, until the chime, or until
+/// the soap is seen to go.
 Step soaping() {
     const auto act = [](Player& player) {
         const std::optional<Seen> soap = player.find(kSoap);
         const std::optional<Seen> nozzle = player.find("V6_Lvl3_NalFront");
         if (!soap || !nozzle || !player.pickUp(*soap)) return;
         const std::size_t before = player.now();
-        for (int move = 0; move < 200 && !player.heard(kChime, before); ++move) {
+        const auto inHand = [&] {
+            const std::optional<Seen> now = player.findAgain(*soap);
+            return now && distance(now->center(), player.finger()) < 200;
+        };
+        for (int move = 0; move < 200 && !player.heard(kChime, before) && inHand(); ++move) {
             player.wiggle(nozzle->center() - Vec2{0, 190});
             if (move == 55) player.halfDone();
         }

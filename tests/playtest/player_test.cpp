@@ -79,10 +79,13 @@ private:
     std::unique_ptr<Renderer> inner_;
 };
 
-TEST(Rubbing, StopsThePlayWhenAPassClearsNothingOfTheDirt) {
-    Session session({.wrapRenderer = [](auto renderer) {
-        return std::make_unique<NoEraseRenderer>(std::move(renderer));
-    }});
+class Rubbing : public testing::TestWithParam<const char*> {};
+
+// A banner squeezes the scene and the tools with it, and the player's aim with them.
+TEST_P(Rubbing, StopsThePlayWhenAPassClearsNothingOfTheDirt) {
+    Session session({.host = {.bannerHeight = GetParam()}, .wrapRenderer = [](auto renderer) {
+                         return std::make_unique<NoEraseRenderer>(std::move(renderer));
+                     }});
     Player player(session);
     session.goToLevel(7);
     try {
@@ -93,6 +96,8 @@ TEST(Rubbing, StopsThePlayWhenAPassClearsNothingOfTheDirt) {
             << stuck.what();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BesideABannerOrNot, Rubbing, testing::Values("0", "60"));
 
 }  // namespace
 }  // namespace quorvamel::playtest

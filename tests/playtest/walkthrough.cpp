@@ -11,6 +11,9 @@ constexpr int kMovesPerStain = 400;
 constexpr float kStrokesApart = 30;
 constexpr float kGripSlack = 80;
 constexpr long kStrokesToSee = 24;  // before the rubbed dirt is expected to show less
+// How often a tool is looked at to see that it is still in hand.
+constexpr int kMovesBetweenGlances = 20;
+constexpr long kStrokesBetweenGlances = 8;
 
 std::map<std::string, std::vector<Step>>& walkthroughs() {
     static std::map<std::string, std::vector<Step>> byScene;
@@ -88,29 +91,63 @@ std::optional<Seen> hinted(const Player& player, const std::string& thing) {
     return std::nullopt;
 }
 
-/// Whether less dirt shows now than before, leaving out where anything, such as the tool, lies
-/// over it.
-bool clearsAny(const std::vector<int>& before, const std::vector<int>& now) {
+/// Whether less dirt shows now than before where the strokes went, leaving out where anything,
+/// such as the tool, lies over it. Elsewhere the dirt may stir by itself.
+bool clearsAny(const std::vector<int>& before, const std::vector<int>& now,
+               std::span<const Vec2> rubbed) {
     long was = 0;
     long is = 0;
     for (std::size_t square = 0; square < std::min(before.size(), now.size()); ++square) {
         if (before[square] < 0 || now[square] < 0) continue;
+        const Vec2 middle = inkMapPoint(square);
+        if (std::ranges::none_of(
+                rubbed, [&](Vec2 point) { return distance(point, middle) <= kStrokesApart / 2; }))
+            continue;
         was += before[square];
         is += now[square];
     }
     return was == 0 || is < was;
 }
 
-/// Strokes from point to point until the chime, and says whether it came. `look` is told of
-/// each stroke.
+/// Whether a tool that was picked up still goes with the finger. One that was let go, or never
+/// taken, stays behind or goes home, and then rubbing clears nothing.
+class InHand {
+public:
+    explicit InHand(std::string tool) : tool_(std::move(tool)) {}
+
+    /// Asked after a move. The first shows the tool beside the finger: the one nearest to it, as
+    /// some leave a copy of themselves to the finger. Its box is whole where the window cuts it.
+    bool follows(const Player& player) {
+        const Vec2 finger = player.finger();
+        const std::vector<Seen> seen = player.look(tool_);
+        const auto nearest = std::ranges::min_element(
+            seen, {}, [&](const Seen& thing) { return distance(thing.box.clamp(finger), finger); });
+        const auto held = identity_ ? std::ranges::find(seen, identity_, &Seen::identity) : nearest;
+        if (held == seen.end()) return false;
+        const Vec2 offset = held->box.center() - finger;
+        if (!identity_) {
+            identity_ = held->identity;
+            grip_ = offset;
+        }
+        return distance(offset, grip_) <= kGripSlack;
+    }
+
+private:
+    std::string tool_;
+    const void* identity_ = nullptr;
+    Vec2 grip_;
+};
+
+/// Strokes from point to point until the chime, and says whether it came. `goOn` is asked after
+/// each stroke whether the strokes are still worth making.
 bool strokeOver(Player& player, const std::vector<Vec2>& points, Vec2 tip,
-                const std::function<void(long stroke)>& look = {}) {
+                const std::function<bool(long stroke)>& goOn = {}) {
     for (const Vec2& point : points) {
         const std::size_t before = player.now();
         player.moveTo(player.aim(point, tip));
         if (player.heard(kChime, before)) return true;
         if (&point == &points[points.size() / 2]) player.halfDone();
-        if (look) look(&point - points.data());
+        if (goOn && !goOn(&point - points.data())) return false;
     }
     return false;
 }
@@ -147,10 +184,12 @@ Step holding(std::string name, std::string tool, std::function<void(Player&)> wo
 Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 tip) {
     const auto act = [tool, stains, tip](Player& player) {
         if (!pickUp(player, tool)) return;
+        InHand inHand(tool);
         const std::vector<Seen> all = player.look(stains);
         for (const Seen& stain : all) {
             for (int move = 0; move < kMovesPerStain && player.findAgain(stain); ++move) {
                 player.wiggle(player.aim(stain.center(), tip));
+                if (move % kMovesBetweenGlances == 0 && !inHand.follows(player)) return;
                 if (move == 30 && &stain == &all[all.size() / 2]) player.halfDone();
             }
         }
@@ -161,23 +200,24 @@ Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
     const auto act = [tool, dirt = std::move(dirt), tip](Player& player) {
         if (!pickUp(player, tool)) return;
-        const Scene& scene = player.session().scene();
+        InHand inHand(tool);
+        const std::vector<Vec2> points =
+            inkedSquares(player.session().scene(), dirt, kStrokesApart);
         std::vector<int> before;
-        const Vec2 grip = player.find(tool).value_or(Seen{}).center() - player.finger();
-        // The game may count the step as done by itself, but the dirt is to go where it is
-        // rubbed. Beside a banner the aim is not yet to be trusted.
-        const bool expects = player.session().host().bannerHeight == "0";
-        strokeOver(player, inkedSquares(scene, dirt, kStrokesApart), tip, [&](long stroke) {
+        strokeOver(player, points, tip, [&](long stroke) {
+            if (stroke % kStrokesBetweenGlances != 0 && stroke > kStrokesToSee) return true;
+            if (!inHand.follows(player)) return false;
             // The first stroke may lay the dirt into a mask, which shows it a little otherwise.
             if (stroke == 0) before = inkMap(player.session().scene(), dirt);
-            if (stroke != kStrokesToSee || !expects) return;
-            // A tool that has not kept up with the finger was never held, or was let go.
-            const std::optional<Seen> held = player.find(tool);
-            if (!held || distance(held->center() - player.finger(), grip) > kGripSlack) return;
-            if (!clearsAny(before, inkMap(player.session().scene(), dirt))) {
+            // The game may count the step as done by itself, but the dirt is to go where it
+            // is rubbed.
+            const std::span rubbed(points.begin() + 1, points.begin() + stroke + 1);
+            if (stroke == kStrokesToSee &&
+                !clearsAny(before, inkMap(player.session().scene(), dirt), rubbed)) {
                 throw Stuck(fmt::format("stuck in {}: strokes of {} over {} cleared nothing of it",
                                         player.sceneName(), tool, dirt));
             }
+            return true;
         });
     };
     return {std::move(name), seeing(std::move(tool)), act};

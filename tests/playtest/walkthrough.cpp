@@ -10,6 +10,7 @@ namespace {
 constexpr int kMovesPerStain = 400;
 constexpr float kStrokesApart = 30;
 constexpr float kGripSlack = 80;
+constexpr float kStill = 4;         // a thing that moves less has stayed where it was
 constexpr long kStrokesToSee = 24;  // before the rubbed dirt is expected to show less
 // How often a tool is looked at to see that it is still in hand.
 constexpr int kMovesBetweenGlances = 20;
@@ -109,34 +110,75 @@ bool clearsAny(const std::vector<int>& before, const std::vector<int>& now,
     return was == 0 || is < was;
 }
 
-/// Whether a tool that was picked up still goes with the finger. One that was let go, or never
-/// taken, stays behind or goes home, and then rubbing clears nothing.
+/// Whether a tool that was just picked up still goes with the finger. One that was let go, or
+/// never taken, stays behind or goes home, and then rubbing clears nothing.
 class InHand {
 public:
-    explicit InHand(std::string tool) : tool_(std::move(tool)) {}
-
-    /// Asked after a move. The first shows the tool beside the finger: the one nearest to it, as
-    /// some leave a copy of themselves to the finger. Its box is whole where the window cuts it.
-    bool follows(const Player& player) {
-        const Vec2 finger = player.finger();
-        const std::vector<Seen> seen = player.look(tool_);
-        const auto nearest = std::ranges::min_element(
-            seen, {}, [&](const Seen& thing) { return distance(thing.box.clamp(finger), finger); });
-        const auto held = identity_ ? std::ranges::find(seen, identity_, &Seen::identity) : nearest;
-        if (held == seen.end()) return false;
-        const Vec2 offset = held->box.center() - finger;
-        if (!identity_) {
-            identity_ = held->identity;
-            grip_ = offset;
+    InHand(const Player& player, std::string tool)
+        : tool_(std::move(tool)), pickedAt_(player.finger()) {
+        if (const std::optional<Seen> taken = nearest(player)) {
+            taken_ = taken->identity;
+            takenAt_ = taken->box.center();
         }
-        return distance(offset, grip_) <= kGripSlack;
+    }
+
+    /// Asked after a move. The first shows where the tool sits beside the finger; the one nearest
+    /// to the finger counts, as some leave a copy of themselves to it.
+    bool follows(const Player& player) {
+        const std::optional<Seen> held = seen(player);
+        if (!held) return false;
+        const Vec2 offset = held->box.center() - player.finger();
+        if (identity_) return distance(offset, grip_) <= kGripSlack;
+        // A tool kept from going up or aside may lag the finger, but one in hand moves with it.
+        if (held->identity == taken_ && distance(player.finger(), pickedAt_) > kGripSlack &&
+            distance(held->box.center(), takenAt_) < kStill)
+            return false;
+        identity_ = held->identity;
+        grip_ = offset;
+        return true;
+    }
+
+    /// The tool as it shows now. Its box is whole where the window cuts it.
+    std::optional<Seen> seen(const Player& player) const {
+        if (!identity_) return nearest(player);
+        for (const Seen& thing : player.look(tool_)) {
+            if (thing.identity == identity_) return thing;
+        }
+        return std::nullopt;
     }
 
 private:
+    std::optional<Seen> nearest(const Player& player) const {
+        const Vec2 finger = player.finger();
+        const std::vector<Seen> seen = player.look(tool_);
+        const auto found = std::ranges::min_element(
+            seen, {}, [&](const Seen& thing) { return distance(thing.box.clamp(finger), finger); });
+        return found == seen.end() ? std::nullopt : std::optional(*found);
+    }
+
     std::string tool_;
+    Vec2 pickedAt_;
+    const void* taken_ = nullptr;
+    Vec2 takenAt_;
     const void* identity_ = nullptr;
     Vec2 grip_;
 };
+
+/// Whether a stain is still there. One that the tool in hand covers cannot be seen, so now and
+/// then the tool is moved aside for a look.
+bool isLeft(Player& player, const Seen& stain, const InHand& inHand, int move) {
+    if (player.findAgain(stain)) return true;
+    const std::optional<Seen> tool = inHand.seen(player);
+    if (!tool || !tool->box.intersects(stain.box)) return false;
+    if (move % kMovesBetweenGlances != 0) return true;
+    const Vec2 back = player.finger();
+    const float side = back.x < view().windowSize().width / 2 ? 1 : -1;
+    const float aside = (tool->box.width + stain.box.width) / 2 + kStrokesApart;
+    player.moveTo(back + Vec2{side * aside, 0});
+    const bool seen = player.findAgain(stain).has_value();
+    player.moveTo(back);
+    return seen;
+}
 
 /// Strokes from point to point until the chime, and says whether it came. `goOn` is asked after
 /// each stroke whether the strokes are still worth making.
@@ -184,10 +226,11 @@ Step holding(std::string name, std::string tool, std::function<void(Player&)> wo
 Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 tip) {
     const auto act = [tool, stains, tip](Player& player) {
         if (!pickUp(player, tool)) return;
-        InHand inHand(tool);
+        InHand inHand(player, tool);
         const std::vector<Seen> all = player.look(stains);
         for (const Seen& stain : all) {
-            for (int move = 0; move < kMovesPerStain && player.findAgain(stain); ++move) {
+            for (int move = 0; move < kMovesPerStain && isLeft(player, stain, inHand, move);
+                 ++move) {
                 player.wiggle(player.aim(stain.center(), tip));
                 if (move % kMovesBetweenGlances == 0 && !inHand.follows(player)) return;
                 if (move == 30 && &stain == &all[all.size() / 2]) player.halfDone();
@@ -200,7 +243,7 @@ Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
     const auto act = [tool, dirt = std::move(dirt), tip](Player& player) {
         if (!pickUp(player, tool)) return;
-        InHand inHand(tool);
+        InHand inHand(player, tool);
         const std::vector<Vec2> points =
             inkedSquares(player.session().scene(), dirt, kStrokesApart);
         std::vector<int> before;

@@ -18,11 +18,9 @@ Step goingHome() {
         return player.heardInThisScene("LvlFinishSFX_1.mp3") || player.idleFor() > kLongIdle;
     };
     const auto act = [](Player& player) {
-        if (!player.sees("SettingItem2")) {
-            if (const auto gear = player.find("SettingItem1")) player.tap(gear->center());
-            player.wait(0.7);
-        }
-        if (const auto home = player.find("SettingItem2")) player.tap(home->center());
+        const auto button =
+            player.find(player.sees("SettingItem2") ? "SettingItem2" : "SettingItem1");
+        if (button) player.tap(button->center());
     };
     return {"home", isDue, act};
 }

@@ -7,9 +7,7 @@ const std::string kShower = "V7_TubTool_3";
 const std::string kTubGrime = "V7_TubeShowerDirt";
 /// The tub's rim, where the cleaner goes.
 constexpr Rect kRim{180, 196, 700, 220};
-/// Seconds with nothing to do after which a muted room counts as finished: longer than the
-/// washing machines' 30 s, which a child watches out.
-constexpr double kLongIdle = 40;
+constexpr double kLongIdle = 15;  // seconds
 
 /// A room's menu opens by itself with the fanfare, but it can be closed again. Muted, a room in
 /// which long nothing has been left to do is finished.

@@ -126,7 +126,8 @@ const Walkthrough kLaundry(
         tappingUnderFingertip("door-or-button"),
         unpacking("hang", R"(V7_HangingClothSedow_\d)").whileSeeing("V7_HangingViewRope"),
         unpacking("load", kArrow),
-        goingHome(),
+        // Muted, a load that spins behind the glass tells that the wash goes on.
+        goingHome().unlessSeeing(R"(V7_ClothDurt_(0|10))"),
     });
 
 }  // namespace

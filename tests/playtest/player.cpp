@@ -198,7 +198,9 @@ bool Player::pickUp(const Seen& thing) {
         letGo();
         return false;
     }
-    if (!habits_.letsGoOnce || !letGoOf_.emplace(thing.picture, thing.identity).second) return true;
+    // A sprite's identity may pass to a new one once it is gone, so the player remembers what it
+    // let go of by its look, in this visit of the scene.
+    if (!habits_.letsGoOnce || !letGoOf_.emplace(sceneStart(), thing.picture).second) return true;
     moveTo(finger_ + Vec2{-12, 20});
     letGo();
     wait(0.7);

@@ -17,7 +17,8 @@ struct Stuck : std::runtime_error {
 };
 
 struct Habits {
-    bool letsGoOnce = false;  ///< lets go of everything once before it gets anywhere with it
+    /// lets go of each kind of thing once in each visit of a scene before it gets anywhere with it
+    bool letsGoOnce = false;
     bool reverseOrder = false;
     std::filesystem::path shots;  ///< a folder for a picture of each step; needs real pixels
 };
@@ -104,7 +105,7 @@ private:
     Habits habits_;
     Vec2 finger_;
     bool wiggledRight_ = false;
-    std::set<std::pair<std::string, const void*>> letGoOf_;
+    std::set<std::pair<double, std::string>> letGoOf_;  ///< by the scene's start and picture
     std::string step_;
     int stepNumber_ = 0;
     std::set<std::string> photographed_;

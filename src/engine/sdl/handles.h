@@ -40,9 +40,11 @@ private:
     bool up_;
 };
 
-/// An asset file as a stream for SDL's loaders, which close it; null if it is not usable.
-inline SDL_RWops* openAsset(const std::filesystem::path& file) {
-    std::FILE* stream = AssetFile(file).intoStream();
+/// An asset file as a stream for SDL's loaders, which close it; null if it is not usable or is
+/// larger than `largest` bytes.
+inline SDL_RWops* openAsset(const std::filesystem::path& file,
+                            std::uintmax_t largest = UINTMAX_MAX) {
+    std::FILE* stream = AssetFile(file, largest).intoStream();
     return stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
 }
 

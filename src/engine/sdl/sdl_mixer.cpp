@@ -13,11 +13,6 @@ namespace {
 constexpr int kEveryChannel = -1;
 constexpr int kEndlessly = -1;
 
-SDL_RWops* openSound(const std::filesystem::path& file) {
-    std::FILE* stream = AssetFile(file, kLargestSound).intoStream();
-    return stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
-}
-
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -38,14 +33,14 @@ public:
     bool isOpen() const { return open_; }
 
     bool playMusic(const std::filesystem::path& file) override {
-        SDL_RWops* stream = openSound(file);
+        SDL_RWops* stream = openAsset(file, kLargestSound);
         music_.reset(stream ? Mix_LoadMUS_RW(stream, 1) : nullptr);
         return music_ && Mix_PlayMusic(music_.get(), kEndlessly) == 0;
     }
 
     bool playEffect(int channel, const std::filesystem::path& file, bool loop) override {
         const auto [entry, isNew] = effects_.try_emplace(file);
-        SDL_RWops* stream = isNew ? openSound(file) : nullptr;
+        SDL_RWops* stream = isNew ? openAsset(file, kLargestSound) : nullptr;
         if (stream) entry->second.reset(Mix_LoadWAV_RW(stream, 1));
         return entry->second &&
                Mix_PlayChannel(channel, entry->second.get(), loop ? kEndlessly : 0) >= 0;

@@ -18,6 +18,7 @@ std::mutex postedMutex;
 std::vector<Posted> posted;
 // Until the first engine ends, work waits for an engine; after that only while one runs.
 bool takesWork = true;
+bool engineRuns = false;
 
 std::vector<Posted> takePosted() {
     const std::scoped_lock lock(postedMutex);
@@ -26,7 +27,7 @@ std::vector<Posted> takePosted() {
 
 void takeWork(bool takes) {
     const std::scoped_lock lock(postedMutex);
-    takesWork = takes;
+    takesWork = engineRuns = takes;
     if (!takes) posted.clear();
 }
 
@@ -97,9 +98,10 @@ void trace(std::string_view kind, std::string_view what) {
     if (instance && instance->tracer) instance->tracer(kind, what);
 }
 
-void postToFrameThread(std::string_view kind, Callback work, Waiting waiting) {
+void postToFrameThread(std::string_view kind, Callback work, Waiting waiting,
+                       WithoutEngine without) {
     const std::scoped_lock lock(postedMutex);
-    if (!takesWork) return;
+    if (!takesWork || (without == WithoutEngine::IsDropped && !engineRuns)) return;
     if (waiting == Waiting::Latest && !posted.empty() && posted.back().kind == kind) {
         posted.back().work = std::move(work);
         return;

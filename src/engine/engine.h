@@ -111,6 +111,12 @@ enum class Waiting {
     Latest,  ///< of a row of it only the last waits: each move says again where the finger is
 };
 
+/// What becomes of work posted while no engine runs.
+enum class WithoutEngine {
+    Waits,      ///< for the first engine, if none has run yet
+    IsDropped,  ///< a request to a game, such as a quit, that no game is there to take
+};
+
 /// The most work that waits in turn: a host that calls without pause must not use up the memory.
 /// Beyond it, only the latest work of each kind waits, and it takes the place of the earlier one:
 /// a flood of taps keeps its last press and its last release, and no quit or launch is lost.
@@ -120,6 +126,7 @@ constexpr std::size_t kMostWaitingWork = 10'000;
 /// thread may call this at any time. Work posted before the first engine waits for it; once an
 /// engine has ended, work is dropped until the next one runs, because what was meant for a game
 /// that has ended must not reach the next. `kind` is a literal such as "press".
-void postToFrameThread(std::string_view kind, Callback work, Waiting waiting = Waiting::InTurn);
+void postToFrameThread(std::string_view kind, Callback work, Waiting waiting = Waiting::InTurn,
+                       WithoutEngine without = WithoutEngine::Waits);
 
 }  // namespace engine

@@ -196,7 +196,8 @@ void release(JNIEnv*, jobject) {
 }
 
 void back(JNIEnv*, jobject) {
-    postToFrameThread("back", [] { input().releaseKey(Key::Back); });
+    postToFrameThread(
+        "back", [] { input().releaseKey(Key::Back); }, Waiting::InTurn, WithoutEngine::IsDropped);
 }
 
 void background(JNIEnv*, jobject) {
@@ -211,7 +212,8 @@ void foreground(JNIEnv*, jobject) {
 }
 
 void quit(JNIEnv*, jobject) {
-    postToFrameThread("quit", [] { director().end(); });
+    postToFrameThread(
+        "quit", [] { director().end(); }, Waiting::InTurn, WithoutEngine::IsDropped);
 }
 
 }  // namespace

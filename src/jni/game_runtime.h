@@ -20,7 +20,7 @@ namespace quorvamel {
 ///         static native boolean frame(double seconds);
 ///
 ///         // From any thread, and done at the next frame. Points are pixels from the window's
-///         // top left.
+///         // top left. A back or a quit while no game runs has nothing to end and is dropped.
 ///         static native void press(float x, float y);
 ///         static native void move(float x, float y);
 ///         static native void release();

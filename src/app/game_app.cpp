@@ -52,12 +52,12 @@ bool GameApp::onLaunch() {
 }
 
 void GameApp::onBackground() {
-    current().animating = false;
+    current().stopAnimation();
     NativeBridge::getInstance()->SoundOff();
 }
 
 void GameApp::onForeground() {
-    current().animating = true;
+    current().startAnimation();
     NativeBridge::getInstance()->SoundOn();
 }
 

@@ -85,6 +85,9 @@ public:
     /// The frame as drawn so far.
     virtual Image readFrame() = 0;
     virtual void present() = 0;
+    /// Keeps a copy of what was drawn into targets, for a renderer that may lose its drawing
+    /// context, as a phone's may while the app is away, and must then bring them back.
+    virtual void keepTargets() {}
     /// Gives the window another size in pixels. The frame keeps its own and is shown as large
     /// as fits, in the middle.
     virtual void resizeWindow(Size) {}

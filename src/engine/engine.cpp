@@ -75,6 +75,11 @@ void Engine::draw() {
     backends.renderer->drawFrame(view.windowSize(), list.sorted());
 }
 
+void Engine::stopAnimation() {
+    animating = false;
+    backends.renderer->keepTargets();
+}
+
 DrawList Engine::drawList(Scene& scene) const {
     DrawList list(Rect::of(view.windowSize()));
     scene.render(list, {});

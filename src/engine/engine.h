@@ -52,6 +52,9 @@ public:
     void draw();
     /// What draw() hands the renderer for a scene.
     DrawList drawList(Scene& scene) const;
+    /// Stops the frames, as in the background, where the renderer may lose what it has drawn.
+    void stopAnimation();
+    void startAnimation() { animating = true; }
 
     Tracer tracer;
     Backends backends;

@@ -20,8 +20,18 @@ final class Probe {
     /** The touches that the scene of takeOver() has heard since this was last asked. */
     static native String touches();
     static native void endCoolDownNow();
-    /** How many pixels of the frame last drawn are not black. */
+    /** How many pixels of the frame last drawn are not black; -1 if it cannot be read. */
     static native int litPixels();
     /** What the C library's heap holds, in kilobytes. */
     static native long heapKilobytes();
+    /** Replaces the running scene with a still one: a picture, a text, dirt half rubbed away. */
+    static native void showDrawings();
+    /** Destroys the game's drawing context; the host may then make one of its own current. */
+    static native void loseContext(boolean hostMakesItsOwn);
+    /** Whether the host's context still holds every texture that it made. */
+    static native boolean hostContextIsWhole();
+    /** The frame last drawn, or nothing if it cannot be read. */
+    static native byte[] frameBytes();
+    /** The warnings that the game has logged since this was last asked, a line each. */
+    static native String warnings();
 }

@@ -78,6 +78,7 @@ public:
         spent_ += millisecondsOf([&] { inner_->drawFrame(area, quads); });
     }
     Image readFrame() override { return inner_->readFrame(); }
+    void keepTargets() override { inner_->keepTargets(); }
     void present() override {
         spent_ += millisecondsOf([&] { presentAndWait(*inner_); });
     }

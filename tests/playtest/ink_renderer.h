@@ -143,6 +143,7 @@ public:
     void drawInto(Texture& target, std::span<const Quad> quads) override;
     void drawFrame(Size area, std::span<const Quad> quads) override;
     Image readFrame() override { return inner_->readFrame(); }
+    void keepTargets() override { inner_->keepTargets(); }
     void present() override { inner_->present(); }
 
 private:

@@ -73,6 +73,7 @@ public:
         inner_->drawFrame(area, quads);
     }
     Image readFrame() override { return inner_->readFrame(); }
+    void keepTargets() override { inner_->keepTargets(); }
     void present() override { inner_->present(); }
 
 private:

@@ -1,8 +1,14 @@
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
+#include <atomic>
+#include <chrono>
+#include <set>
 #include <span>
+#include <variant>
 
+#include "engine/log.h"
 #include "engine/sdl/handles.h"
 #include "engine/sdl/lettering.h"
 #include "engine/sdl/sdl_backends.h"
@@ -14,7 +20,30 @@ using Pixel = std::array<Uint8, 4>;  // red, green, blue, alpha
 
 constexpr float kBackgroundPixels = 1e6;
 
+class SdlRenderer;
+
+// What a texture was made from, so that a renderer made anew can make it again.
+struct FromFile {
+    std::filesystem::path file;
+};
+struct FromText {
+    std::filesystem::path font;
+    std::string text;
+    TextStyle style;
+};
+struct DrawnInto {
+    std::vector<Uint8> kept;  ///< its pixels as last read back, while they still stand
+};
+using Source = std::variant<FromFile, FromText, DrawnInto>;
+
 struct SdlTexture : Texture {
+    SdlTexture(SdlRenderer& owner, Source made);
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+    ~SdlTexture() override;
+
+    SdlRenderer* owner;
+    Source source;
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
 };
 
@@ -122,21 +151,41 @@ bool keepVideoUp() {
     return up;
 }
 
+Surface decode(const std::filesystem::path& file) {
+    SDL_RWops* stream = openAsset(file);
+    Surface surface(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (surface) premultiply(*surface);
+    return surface;
+}
+
+bool isResetOfTheDevice(const SDL_Event& event) {
+    return event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET;
+}
+
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(const WindowSettings& settings, const DisplayOptions& options) {
+    SdlRenderer(const WindowSettings& settings, const DisplayOptions& options)
+        : flags_(options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC) {
         if (!keepVideoUp()) fail("no usable display");
         if (fellBackToNoDisplay()) throw DisplayError("no usable display");
         openWindow(settings, options);
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                           options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) fail("no usable renderer");
-        if (SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Erase)) != 0) {
-            throw DisplayError(
-                "this renderer cannot erase; OpenGL is needed, not SDL's software driver");
+        createRenderer();
+        SDL_AddEventWatch(noteReset, this);
+    }
+
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    ~SdlRenderer() override {
+        SDL_DelEventWatch(noteReset, this);
+        ownContextIsCurrent();
+        for (SdlTexture* texture : textures_) {
+            texture->handle.reset();
+            texture->owner = nullptr;
         }
-        // The layout is settled at launch; a window that is resized later shows it letterboxed.
-        SDL_RenderSetLogicalSize(renderer_.get(), frame_.x, frame_.y);
     }
 
     Size frameSize() const override {
@@ -146,54 +195,74 @@ public:
     std::unique_ptr<Texture> loadPicture(const std::filesystem::path& file, Size size) override {
         // A new background means that a scene has gone and left holes in the heap.
         if (size.width * size.height > kBackgroundPixels) malloc_trim(0);
-        SDL_RWops* stream = openAsset(file);
-        Surface surface(stream ? IMG_Load_RW(stream, 1) : nullptr);
-        if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        }
-        if (!surface) return nullptr;
-        premultiply(*surface);
-        return upload(*surface, 1);
+        const Surface surface = decode(file);
+        return surface ? upload(*surface, 1, FromFile{file}) : nullptr;
     }
 
     std::unique_ptr<Texture> renderText(const std::filesystem::path& font, const std::string& text,
                                         const TextStyle& style) override {
         const Surface surface = lettering_.render(font, text, style);
-        return surface ? upload(*surface, Lettering::kDensity) : nullptr;
+        return surface ? upload(*surface, Lettering::kDensity, FromText{font, text, style})
+                       : nullptr;
     }
 
     std::unique_ptr<Texture> createTarget(Size size) override {
-        const SDL_Rect pixels = wholePixels(Rect::of(size));
-        auto target = createTexture(SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h);
-        if (!target) return nullptr;
+        ready();
+        auto target = std::make_unique<SdlTexture>(*this, DrawnInto{});
         target->size = size;
-        SDL_SetRenderTarget(renderer_.get(), target->handle.get());
-        clear(SDL_ALPHA_TRANSPARENT);
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        if (!makeTarget(*target)) return nullptr;
         return target;
     }
 
     void drawInto(Texture& target, std::span<const Quad> quads) override {
-        SDL_SetRenderTarget(renderer_.get(), static_cast<SdlTexture&>(target).handle.get());
+        ready();
+        auto& texture = static_cast<SdlTexture&>(target);
+        std::get<DrawnInto>(texture.source).kept = {};
+        SDL_SetRenderTarget(renderer_.get(), texture.handle.get());
         submit(quads, toPixels(target.size, target.size));
         SDL_SetRenderTarget(renderer_.get(), nullptr);
     }
 
     void drawFrame(Size area, std::span<const Quad> quads) override {
+        ready();
         clear(SDL_ALPHA_OPAQUE);
         submit(quads, toPixels(area, frameSize()));
     }
 
     // In a window of another size the frame is shown larger, and SDL reads the window's pixels.
+    // A frame that cannot be read is none, never the bytes of another.
     Image readFrame() override {
+        ready();
         const SDL_Rect area = shownArea();
         Image image{area.w, area.h, std::vector<Uint8>(sizeof(Pixel) * area.w * area.h)};
-        SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.bytes.data(),
-                             4 * area.w);
+        if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.bytes.data(),
+                                 4 * area.w) != 0) {
+            return {};
+        }
         return image;
     }
 
-    void present() override { SDL_RenderPresent(renderer_.get()); }
+    void present() override {
+        ready();
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    void keepTargets() override {
+        ready();
+        for (SdlTexture* texture : textures_) {
+            if (auto* drawn = std::get_if<DrawnInto>(&texture->source)) keep(*texture, *drawn);
+        }
+    }
+
+    /// Lets go of a texture that is no longer used.
+    void forget(SdlTexture& texture) {
+        textures_.erase(&texture);
+        // Where the context is gone, SDL would delete the texture in whatever context is current.
+        ownContextIsCurrent();
+        texture.handle.reset();
+    }
+
+    void remember(SdlTexture& texture) { textures_.insert(&texture); }
 
     void resizeWindow(Size pixels) override {
         const SDL_Rect area = wholePixels(Rect::of(pixels));
@@ -236,22 +305,119 @@ private:
         if (!window_) fail("cannot open a window");
     }
 
-    std::unique_ptr<SdlTexture> createTexture(int access, int width, int height) {
-        auto texture = std::make_unique<SdlTexture>();
-        texture->handle.reset(
-            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
-        if (!texture->handle) return nullptr;
-        SDL_SetTextureScaleMode(texture->handle.get(), SDL_ScaleModeLinear);
-        return texture;
+    void createRenderer() {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags_));
+        if (!renderer_) fail("no usable renderer");
+        if (SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Erase)) != 0) {
+            throw DisplayError(
+                "this renderer cannot erase; OpenGL is needed, not SDL's software driver");
+        }
+        // SDL leaves the new renderer's context current.
+        context_ = SDL_GL_GetCurrentContext();
+        reset_ = false;
+        // The layout is settled at launch; a window that is resized later shows it letterboxed.
+        SDL_RenderSetLogicalSize(renderer_.get(), frame_.x, frame_.y);
     }
 
-    std::unique_ptr<Texture> upload(const SDL_Surface& surface, float density) {
+    static int noteReset(void* renderer, SDL_Event* event) {
+        if (isResetOfTheDevice(*event)) static_cast<SdlRenderer*>(renderer)->reset_ = true;
+        return 0;
+    }
+
+    // Makes the renderer's own context current, or none where that context is gone.
+    bool ownContextIsCurrent() {
+        if (!reset_ && (!context_ || SDL_GL_MakeCurrent(window_.get(), context_) == 0)) return true;
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+        return false;
+    }
+
+    // A phone may take the drawing context while the app is away, and SDL may lose its device.
+    void ready() {
+        if (!ownContextIsCurrent()) remake();
+    }
+
+    // Nothing of the old renderer's may reach a context that is not its own: none is current as
+    // it goes.
+    void remake() {
+        const auto start = std::chrono::steady_clock::now();
+        for (SdlTexture* texture : textures_) texture->handle.reset();
+        renderer_.reset();
+        createRenderer();
+        for (SdlTexture* texture : textures_) restore(*texture);
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
+        logWarning(fmt::format(
+            "the drawing context was lost; the renderer was made anew with {} textures in {:.0f} "
+            "ms",
+            textures_.size(), spent.count()));
+    }
+
+    void restore(SdlTexture& texture) {
+        if (const auto* file = std::get_if<FromFile>(&texture.source)) {
+            const Surface surface = decode(file->file);
+            if (surface) fill(texture, *surface);
+        } else if (const auto* text = std::get_if<FromText>(&texture.source)) {
+            const Surface surface = lettering_.render(text->font, text->text, text->style);
+            if (surface) fill(texture, *surface);
+        } else if (makeTarget(texture)) {
+            const auto& kept = std::get<DrawnInto>(texture.source).kept;
+            if (!kept.empty()) {
+                SDL_UpdateTexture(texture.handle.get(), nullptr, kept.data(),
+                                  static_cast<int>(sizeof(Pixel)) * targetPixels(texture).x);
+            }
+        }
+        // A file that has gone since leaves a transparent stand-in of the same size.
+        if (!texture.handle) makeHandle(texture, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    }
+
+    // Read back while the context still holds it, as when the app goes to the background.
+    void keep(SdlTexture& texture, DrawnInto& drawn) {
+        const SDL_Point pixels = targetPixels(texture);
+        drawn.kept.resize(sizeof(Pixel) * pixels.x * pixels.y);
+        const int pitch = static_cast<int>(sizeof(Pixel)) * pixels.x;
+        // Where the target cannot be set, SDL would read the window instead.
+        const bool read = SDL_SetRenderTarget(renderer_.get(), texture.handle.get()) == 0 &&
+                          SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                               drawn.kept.data(), pitch) == 0;
+        if (!read) drawn.kept = {};
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+    }
+
+    static SDL_Point targetPixels(const SdlTexture& texture) {
+        const SDL_Rect pixels = wholePixels(Rect::of(texture.size));
+        return {pixels.w, pixels.h};
+    }
+
+    bool makeTarget(SdlTexture& texture) {
+        const SDL_Point pixels = targetPixels(texture);
+        if (!makeHandle(texture, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y)) return false;
+        SDL_SetRenderTarget(renderer_.get(), texture.handle.get());
+        clear(SDL_ALPHA_TRANSPARENT);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        return true;
+    }
+
+    bool makeHandle(SdlTexture& texture, int access, int width, int height) {
+        texture.handle.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+        if (!texture.handle) return false;
+        SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+        return true;
+    }
+
+    bool fill(SdlTexture& texture, const SDL_Surface& surface) {
         // The veils that dim a whole window need only one pixel.
         const SDL_Point pixels =
             isOneColor(surface) ? SDL_Point{1, 1} : SDL_Point{surface.w, surface.h};
-        auto texture = createTexture(SDL_TEXTUREACCESS_STATIC, pixels.x, pixels.y);
-        if (!texture) return nullptr;
-        SDL_UpdateTexture(texture->handle.get(), nullptr, surface.pixels, surface.pitch);
+        if (!makeHandle(texture, SDL_TEXTUREACCESS_STATIC, pixels.x, pixels.y)) return false;
+        SDL_UpdateTexture(texture.handle.get(), nullptr, surface.pixels, surface.pitch);
+        return true;
+    }
+
+    std::unique_ptr<Texture> upload(const SDL_Surface& surface, float density, Source source) {
+        ready();
+        auto texture = std::make_unique<SdlTexture>(*this, std::move(source));
+        if (!fill(*texture, surface)) return nullptr;
         texture->size = {static_cast<float>(surface.w) / density,
                          static_cast<float>(surface.h) / density};
         if (const Rect ink = inkOf(surface); !ink.empty()) {
@@ -299,12 +465,25 @@ private:
         batch_.clear();
     }
 
+    Uint32 flags_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    SDL_GLContext context_ = nullptr;  ///< the renderer's own, where it draws with GL
+    std::atomic<bool> reset_ = false;  ///< SDL has said that the device lost what it held
+    std::set<SdlTexture*> textures_;
     Lettering lettering_;
     SDL_Point frame_{};
     std::vector<SDL_Vertex> batch_;
 };
+
+SdlTexture::SdlTexture(SdlRenderer& renderer, Source made)
+    : owner(&renderer), source(std::move(made)) {
+    owner->remember(*this);
+}
+
+SdlTexture::~SdlTexture() {
+    if (owner) owner->forget(*this);
+}
 
 }  // namespace
 

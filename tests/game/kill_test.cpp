@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <deque>
 
 #include <csignal>
 #include <map>
@@ -246,34 +250,94 @@ struct Count {
     void add(char byte) { ++(byte == 's' ? saves : writes); }
 };
 
-/// Kills the play a moment after it has confirmed so many writes, or so many saves, and answers
-/// how much it had confirmed by then. The child makes its temporary files in `temporary`.
-Count playAndKill(int level, const std::filesystem::path& data, const Recording& recording,
-                  Count until, unsigned microseconds, const std::filesystem::path& temporary) {
+/// A kill of a play: when it comes, and what the play had confirmed by then. The child makes its
+/// temporary files in `temporary`.
+struct Kill {
+    Count until;
+    unsigned microseconds = 0;  ///< after the play has confirmed that much
+    TemporaryFolder data;
+    TemporaryFolder temporary;
+    Count confirmed;
+    pid_t child = 0;
+    int news = -1;  ///< what the child confirms, a byte each
+    bool reached = false;
+    std::chrono::steady_clock::time_point due;
+};
+
+// Kills come a few at a time, each in a process of its own: one after another, the kills of the
+// longest level took over ten minutes under the sanitizers.
+constexpr std::size_t kKillsAtOnce = 4;
+
+void startPlay(int level, const Recording& recording, Kill& kill) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("TMPDIR", temporary.c_str(), 1);
+    kill.child = fork();
+    if (kill.child == 0) {
+        close(ends[0]);
+        setenv("TMPDIR", kill.temporary.path().c_str(), 1);
         const Watch watch{.keys = recording.keys,
                           .stored = [&](std::string_view) { std::ignore = write(ends[1], "w", 1); },
                           .saved = [&](const Values&) { std::ignore = write(ends[1], "s", 1); }};
-        play(level, data, watch);
+        play(level, kill.data.path(), watch);
         _exit(0);
     }
     close(ends[1]);
-    Count confirmed;
+    kill.news = ends[0];
+}
+
+// Reads what the child has confirmed; once it has confirmed enough, or ended, its kill is due.
+void hear(Kill& kill) {
+    char bytes[64];
+    const ssize_t count = read(kill.news, bytes, sizeof bytes);
+    for (ssize_t i = 0; i < count; ++i) kill.confirmed.add(bytes[i]);
+    const bool enough =
+        kill.confirmed.writes >= kill.until.writes && kill.confirmed.saves >= kill.until.saves;
+    if (!kill.reached && (enough || count <= 0)) {
+        kill.reached = true;
+        kill.due = std::chrono::steady_clock::now() + std::chrono::microseconds(kill.microseconds);
+    }
+}
+
+void end(Kill& kill) {
+    ::kill(kill.child, SIGKILL);
+    waitpid(kill.child, nullptr, 0);
     char byte = 0;
-    const auto reached = [&] {
-        return confirmed.writes >= until.writes && confirmed.saves >= until.saves;
-    };
-    while (!reached() && read(ends[0], &byte, 1) == 1) confirmed.add(byte);
-    usleep(microseconds);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(ends[0], &byte, 1) == 1) confirmed.add(byte);
-    close(ends[0]);
-    return confirmed;
+    while (read(kill.news, &byte, 1) == 1) kill.confirmed.add(byte);
+    close(kill.news);
+}
+
+/// Plays the level once for each kill, a few at a time, and kills each play a moment after it
+/// has confirmed so many writes or so many saves.
+void playAndKill(int level, const Recording& recording, std::deque<Kill>& kills) {
+    std::vector<Kill*> running;
+    auto waiting = kills.begin();
+    while (waiting != kills.end() || !running.empty()) {
+        for (; waiting != kills.end() && running.size() < kKillsAtOnce; ++waiting) {
+            startPlay(level, recording, *waiting);
+            running.push_back(&*waiting);
+        }
+        std::vector<pollfd> listening;
+        auto soonest = std::chrono::steady_clock::time_point::max();
+        for (Kill* kill : running) {
+            if (!kill->reached) listening.push_back({.fd = kill->news, .events = POLLIN});
+            if (kill->reached) soonest = std::min(soonest, kill->due);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            soonest == std::chrono::steady_clock::time_point::max() ? std::chrono::seconds(1)
+                                                                    : std::max(soonest - now, {}));
+        const timespec timeout{.tv_sec = wait.count() / 1'000'000'000,
+                               .tv_nsec = wait.count() % 1'000'000'000};
+        ppoll(listening.data(), listening.size(), &timeout, nullptr);
+        for (const pollfd& heard : listening) {
+            if (heard.revents) hear(**std::ranges::find(running, heard.fd, &Kill::news));
+        }
+        std::erase_if(running, [](Kill* kill) {
+            const bool due = kill->reached && std::chrono::steady_clock::now() >= kill->due;
+            if (due) end(*kill);
+            return due;
+        });
+    }
 }
 
 /// Whether each value that the game held at the end of the last confirmed save is on disk, or
@@ -340,23 +404,26 @@ TEST_P(Killed, TheNextLaunchHasAllThatWasStored) {
                     [](const std::string& key) { return isBeyondTheLoadedSlots(key); }))))
         << "stored where no launch loads it";
     std::mt19937 random(GetParam());
+    std::deque<Kill> kills;
     for (int kill = 0; kill < kKillsPerLevel; ++kill) {
-        const TemporaryFolder data;
-        const TemporaryFolder temporary;
-        const Count until = killAfter(kill, recording, random);
-        const Count confirmed = playAndKill(GetParam(), data.path(), recording, until,
-                                            random() % 2000, temporary.path());
-        EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "a killed launch left files";
+        kills.emplace_back().until = killAfter(kill, recording, random);
+        kills.back().microseconds = random() % 2000;
+    }
+    playAndKill(GetParam(), recording, kills);
+    for (const Kill& kill : kills) {
+        const Count& confirmed = kill.confirmed;
+        EXPECT_TRUE(std::filesystem::is_empty(kill.temporary.path()))
+            << "a killed launch left files";
         int coins = 0;
         bool finished = false;
         {
-            const Store disk(data.path());
+            const Store disk(kill.data.path());
             ASSERT_TRUE(holdsAtLeast(disk, recording, confirmed))
                 << "after " << confirmed.writes << " writes and " << confirmed.saves << " saves";
             coins = disk.getInt(keys::kTotalGems);
             finished = disk.getBool(keys::levelComplete(GetParam()));
         }
-        const Session relaunched({.data = data.path()});
+        const Session relaunched({.data = kill.data.path()});
         EXPECT_EQ(economy.TotalGems, coins);
         EXPECT_EQ(store().getBool(keys::levelComplete(GetParam())), finished);
     }

@@ -272,6 +272,8 @@ void startPlay(int level, const Recording& recording, Kill& kill) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     kill.child = fork();
+    // A kill of -1 would reach every process.
+    if (kill.child < 0) throw std::runtime_error("cannot start a play");
     if (kill.child == 0) {
         close(ends[0]);
         setenv("TMPDIR", kill.temporary.path().c_str(), 1);

@@ -205,7 +205,9 @@ int Store::connect() {
     if (status == SQLITE_OK) {
         // A journal that is cut to nothing after each save lets another program read between
         // saves, needs no shared index beside it, and takes room only while a save is written.
-        status = execute("PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=NORMAL");
+        // A full sync also makes the cut last: else a power cut can bring the journal back to
+        // life and undo the last save.
+        status = execute("PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=FULL");
     }
     if (status == SQLITE_OK)
         status = execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");

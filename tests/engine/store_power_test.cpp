@@ -81,6 +81,7 @@ Played recordShortPlay(const fs::path& folder) {
             store.setInt(key, value);
             held[key] = std::to_string(value);
             store.flush();
+            store.waitUntilWritten();
             run.saves.push_back(held);
             run.finished.push_back(files.count());
         };

@@ -403,6 +403,8 @@ void Store::set(std::string_view key, Value value) {
     changed_.emplace(key);
 }
 
+// Reports nothing: what is reported at once would fall among the other news of a frame as the
+// disk happens to be fast or slow.
 void Store::flush() {
     if (!changed_.empty()) {
         std::vector<Change> changes;
@@ -415,7 +417,6 @@ void Store::flush() {
         }
         handedOver_.notify_one();
     }
-    report();
 }
 
 int Store::writeChanges() {

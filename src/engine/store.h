@@ -55,7 +55,7 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
 
-    /// Hands what was set since the last flush to the disk, and reports.
+    /// Hands what was set since the last flush to the disk.
     void flush();
     /// Tells the tracer of each save that has reached the disk and the log of each failure since.
     void report();

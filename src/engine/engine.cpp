@@ -65,6 +65,7 @@ Engine::Engine(Backends devices, EngineSettings settings)
 }
 
 void Engine::step(double seconds) {
+    store.report();
     for (const Posted& work : takePosted()) work.work();
     if (animating) director.step(seconds);
 }

@@ -46,7 +46,8 @@ class Engine {
 public:
     Engine(Backends devices, EngineSettings settings);
 
-    /// Runs what other threads have posted and, while animating, one frame without its drawing.
+    /// Reports the saves that reached the disk, runs what other threads have posted and, while
+    /// animating, one frame without its drawing.
     void step(double seconds);
     /// Draws the running scene; the renderer's present() shows it.
     void draw();

@@ -93,27 +93,40 @@ bool mayHoldProgress(const fs::path& file) {
     return error ? error != std::errc::no_such_file_or_directory : size > 0;
 }
 
-// Opening anything but a regular file may hang, as a pipe does, or take it for a damaged store.
-// Type none is that of what cannot even be looked at.
-bool isThereButNotAFile(const fs::path& file) {
+// Opening anything but a regular file may hang, as a pipe does, or take it for a damaged store;
+// a folder, or a link to a device, in the journal's place fails every save. Type none is that of
+// what cannot even be looked at.
+bool isThereButNotAFile(const fs::path& file, bool followingLinks = true) {
     std::error_code error;
-    const fs::file_type type = fs::status(file, error).type();
+    const fs::file_type type =
+        (followingLinks ? fs::status(file, error) : fs::symlink_status(file, error)).type();
     return type != fs::file_type::regular && type != fs::file_type::not_found &&
            type != fs::file_type::none;
 }
 
-void setAside(const fs::path& file) {
+// A name beside the file that nothing has yet.
+std::string nameToSetAside(const fs::path& file) {
     std::error_code error;
     std::string name;
     int number = 0;
     do {
         name = fmt::format("{}.damaged-{}", file.string(), ++number);
-    } while (fs::exists(name, error));
+    } while (fs::exists(fs::symlink_status(name, error)));
+    return name;
+}
+
+// Answers the name that the file is kept under.
+std::string setAside(const fs::path& file) {
+    const std::string name = nameToSetAside(file);
+    std::error_code error;
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         fs::rename(file.string() + suffix, name + suffix, error);
     }
-    logWarning(
-        fmt::format("{} is damaged; it is kept as {} and a new one begun", file.string(), name));
+    return name;
+}
+
+std::string textOf(const auto& value) {
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
 }
 
 // An empty journal holds nothing to roll back. One that this user may not write, as another user's
@@ -136,40 +149,150 @@ std::string immutableAddress(const fs::path& file) {
 }  // namespace
 
 Store::Store(const fs::path& folder) : database_(nullptr, sqlite3_close), patience_(kPatience) {
-    if (folder.empty()) return;
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    file_ = folder / "progress.db";
-    if (isThereButNotAFile(file_)) {
-        leaveAlone("is not a regular file");
-        return;
-    }
-    // What a launch without room leaves holds nothing, and is written once there is room.
-    const bool heldProgress = mayHoldProgress(file_);
-    const int status = load();
+    if (!folder.empty()) read(folder / "progress.db");
     waitForLocks(kFramePatience);
-    if (isDamage(status)) {
-        if (status != kUnfitTable) values_.clear();
-        writeAfresh();
-    } else if (status == SQLITE_CANTOPEN && heldProgress) {
-        leaveAlone(fmt::format("cannot be read ({})", failure()));
-    }
+    values_ = held_;
+    report();
+    writer_ = std::thread([this] { writeHandedOver(); });
+}
+
+// All writing, even a first launch's or that of a damaged file's values anew, is the writer's.
+void Store::read(const fs::path& file) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    file_ = file;
+    if (isThereButNotAFile(file_)) return leaveAlone("is not a regular file");
+    setAsideWhatIsNoJournal();
+    // What a launch without room leaves holds nothing, and is written once there is room.
+    if (file_.empty() || !mayHoldProgress(file_)) return;
+    const int status = load();
+    if (status == SQLITE_CANTOPEN) return leaveAlone(fmt::format("cannot be read ({})", failure()));
+    if (!isDamage(status)) return;
+    if (status != kUnfitTable) held_.clear();
+    database_.reset();
+    connected_ = false;
+    warn(fmt::format("{} is damaged; it is kept as {} and a new one begun", file_.string(),
+                     setAside(file_)));
+    for (const auto& each : held_) unwritten_.insert(each.first);
+    handed_.emplace_back();  // has the writer begin at once
 }
 
 Store::~Store() {
-    waitForLocks(kPatience);
-    try {
-        flush();
-        // Nothing of the game's is left beside the file once it ends, not even an empty journal
-        // that another user could not open.
-        if (connected_) execute("PRAGMA journal_mode=DELETE");
-        if (!changed_.empty()) {
-            logWarning(
-                fmt::format("{} cannot be written; the last saves are lost", file_.string()));
-        }
-    } catch (const std::exception& error) {
-        logWarning(error.what());
+    flush();
+    {
+        const std::scoped_lock lock(mutex_);
+        ending_ = true;
     }
+    handedOver_.notify_one();
+    writer_.join();
+    report();
+}
+
+void Store::writeHandedOver() {
+    for (bool ending = false; !ending;) {
+        std::vector<std::vector<Change>> flushes;
+        {
+            std::unique_lock lock(mutex_);
+            handedOver_.wait(lock, [&] { return !handed_.empty() || ending_; });
+            // Once the store ends nothing more is handed over.
+            ending = ending_;
+            writing_ = true;
+            flushes = std::exchange(handed_, {});
+        }
+        take(std::move(flushes));
+        if (ending) waitForLocks(kPatience);
+        const bool written = writeUnwritten();
+        const std::scoped_lock lock(mutex_);
+        if (written) {
+            std::ranges::move(unreported_, std::back_inserter(saved_));
+            unreported_.clear();
+        } else if (!std::exchange(failureReported_, true)) {
+            warnings_.push_back(fmt::format(
+                "{} cannot be written for now; each later save tries again", file_.string()));
+        }
+        writing_ = false;
+        written_.notify_all();
+    }
+    // Nothing of the game's is left beside the file once it ends, not even an empty journal
+    // that another user could not open.
+    if (connected_) execute("PRAGMA journal_mode=DELETE");
+    if (!unwritten_.empty())
+        warn(fmt::format("{} cannot be written; the last saves are lost", file_.string()));
+}
+
+void Store::take(std::vector<std::vector<Change>> flushes) {
+    for (std::vector<Change>& changes : flushes) {
+        for (Change& change : changes) {
+            unreported_.push_back(fmt::format("{} {}", change.key, textOf(change.value)));
+            unwritten_.insert(change.key);
+            held_[std::move(change.key)] = std::move(change.value);
+        }
+    }
+}
+
+bool Store::writeUnwritten() {
+    if (unwritten_.empty()) return true;
+    int status = SQLITE_OK;
+    try {
+        status = file_.empty() ? SQLITE_OK : writeChanges();
+        if (isDamage(status)) status = writeAfresh();
+    } catch (const std::exception& error) {
+        warn(error.what());
+        status = SQLITE_ERROR;
+    }
+    if (status == SQLITE_OK) unwritten_.clear();
+    return status == SQLITE_OK;
+}
+
+void Store::warn(std::string text) {
+    const std::scoped_lock lock(mutex_);
+    warnings_.push_back(std::move(text));
+}
+
+void Store::report() {
+    std::vector<std::string> saved;
+    std::vector<std::string> warnings;
+    {
+        const std::scoped_lock lock(mutex_);
+        saved = std::exchange(saved_, {});
+        warnings = std::exchange(warnings_, {});
+    }
+    for (const std::string& warning : warnings) logWarning(warning);
+    for (const std::string& save : saved) trace("store", save);
+}
+
+void Store::waitUntilWritten() {
+    {
+        std::unique_lock lock(mutex_);
+        written_.wait(lock, [&] { return handed_.empty() && !writing_; });
+    }
+    report();
+}
+
+void Store::setAsideWhatIsNoJournal() {
+    const fs::path journal = file_.string() + "-journal";
+    if (!isThereButNotAFile(journal, false)) return;
+    const std::string name = nameToSetAside(journal);
+    std::error_code error;
+    fs::rename(journal, name, error);
+    if (error) return leaveAlone("has what is not a regular file in its journal's place");
+    warn(fmt::format("{} is not a regular file; it is kept as {}", journal.string(), name));
+}
+
+int Store::dataVersion() {
+    const Statement query = prepare(database_.get(), "PRAGMA data_version");
+    return query && sqlite3_step(query.get()) == SQLITE_ROW ? sqlite3_column_int(query.get(), 0)
+                                                            : -1;
+}
+
+// Another program may have copied an older file over this one, or saved values of its own; a new
+// connection cannot tell.
+void Store::writeAllIfChangedElsewhere() {
+    const int version = dataVersion();
+    if (version != dataVersion_) {
+        for (const auto& each : held_) unwritten_.insert(each.first);
+    }
+    dataVersion_ = version;
 }
 
 // Answers SQLITE_READONLY when the file could only be read, and SQLITE_CANTOPEN if not even that.
@@ -179,6 +302,7 @@ int Store::load() {
     // A table of another shape is still read by the names of its columns.
     if (connected == SQLITE_OK || connected == kUnfitTable) status = readAll();
     if (status == SQLITE_OK) status = connected;
+    if (status == SQLITE_OK) dataVersion_ = dataVersion();
     if (status == SQLITE_OK || isDamage(status)) return status;
     // The disk is full or read-only, or another program holds the file. What can be read still
     // counts, and writing is tried later. The wait at launch is spent.
@@ -205,13 +329,16 @@ int Store::connect() {
     if (status == SQLITE_OK) {
         // A journal that is cut to nothing after each save lets another program read between
         // saves, needs no shared index beside it, and takes room only while a save is written.
-        status = execute("PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=NORMAL");
+        // A full sync also makes the cut last: else a power cut can bring the journal back to
+        // life and undo the last save.
+        status = execute("PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=FULL");
     }
     if (status == SQLITE_OK)
         status = execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
     if (status == SQLITE_OK && !servesAsTable(database_.get())) status = kUnfitTable;
     connected_ = status == SQLITE_OK;
     if (connected_) opened_ = identify(file_);
+    dataVersion_ = -1;
     return status;
 }
 
@@ -235,7 +362,7 @@ int Store::readAll() {
     sqlite3_stmt* row = query.get();
     int status = SQLITE_OK;
     while ((status = sqlite3_step(row)) == SQLITE_ROW) {
-        Value& value = values_[columnText(row, 0)];
+        Value& value = held_[columnText(row, 0)];
         const int type = sqlite3_column_type(row, 1);
         if (type == SQLITE_INTEGER) value = std::int64_t{sqlite3_column_int64(row, 1)};
         if (type == SQLITE_FLOAT) value = sqlite3_column_double(row, 1);
@@ -268,8 +395,7 @@ int Store::getInt(std::string_view key) const {
 
 std::string Store::getString(std::string_view key) const {
     const auto found = values_.find(key);
-    if (found == values_.end()) return "";
-    return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+    return found == values_.end() ? "" : textOf(found->second);
 }
 
 void Store::set(std::string_view key, Value value) {
@@ -277,21 +403,24 @@ void Store::set(std::string_view key, Value value) {
     changed_.emplace(key);
 }
 
+// Reports nothing: what is reported at once would fall among the other news of a frame as the
+// disk happens to be fast or slow.
 void Store::flush() {
-    if (changed_.empty()) return;
-    int status = file_.empty() ? SQLITE_OK : writeChanges();
-    if (isDamage(status)) status = writeAfresh();
-    if (status == SQLITE_OK) {
+    if (!changed_.empty()) {
+        std::vector<Change> changes;
         for (const std::string& key : std::exchange(changed_, {})) {
-            trace("store", fmt::format("{} {}", key, getString(key)));
+            changes.push_back({key, values_.find(key)->second});
         }
-    } else if (!std::exchange(failureReported_, true)) {
-        logWarning(fmt::format("{} cannot be written for now; each later save tries again",
-                               file_.string()));
+        {
+            const std::scoped_lock lock(mutex_);
+            handed_.push_back(std::move(changes));
+        }
+        handedOver_.notify_one();
     }
 }
 
 int Store::writeChanges() {
+    setAsideWhatIsNoJournal();
     if (opened_ != kNoFile && identify(file_) != opened_) followReplacement();
     if (file_.empty()) return SQLITE_OK;
     const int status = writeOnce();
@@ -304,6 +433,7 @@ int Store::writeOnce() {
     int status = connected_ ? SQLITE_OK : connect();
     if (status == SQLITE_OK) status = execute("BEGIN IMMEDIATE");
     if (status != SQLITE_OK) return status;
+    writeAllIfChangedElsewhere();
     const Statement insert =
         prepare(database_.get(), "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)");
     const auto write = [&](const std::string& key) {
@@ -311,7 +441,7 @@ int Store::writeOnce() {
         return status == SQLITE_DONE;
     };
     status = insert ? SQLITE_OK : sqlite3_errcode(database_.get());
-    if (insert && std::ranges::all_of(changed_, write)) status = keepsWhatWasWritten();
+    if (insert && std::ranges::all_of(unwritten_, write)) status = keepsWhatWasWritten();
     if (status == SQLITE_OK) status = execute("COMMIT");
     if (status != SQLITE_OK) execute("ROLLBACK");
     return status;
@@ -326,13 +456,13 @@ int Store::keepsWhatWasWritten() {
                sqlite3_column_int(query.get(), 0) == 1;
     };
     if (!query) return sqlite3_errcode(database_.get());
-    return std::ranges::all_of(changed_, kept) ? SQLITE_OK : kUnkept;
+    return std::ranges::all_of(unwritten_, kept) ? SQLITE_OK : kUnkept;
 }
 
 bool Store::bindRow(sqlite3_stmt* statement, const std::string& key) {
     sqlite3_reset(statement);
     bindValue(statement, 1, key);
-    std::visit([&](const auto& value) { bindValue(statement, 2, value); }, values_[key]);
+    std::visit([&](const auto& value) { bindValue(statement, 2, value); }, held_.at(key));
     return statement != nullptr;
 }
 
@@ -342,8 +472,7 @@ std::string Store::failure() const {
 }
 
 void Store::leaveAlone(std::string_view what) {
-    logWarning(
-        fmt::format("{} {}; it is left alone and progress is not kept", file_.string(), what));
+    warn(fmt::format("{} {}; it is left alone and progress is not kept", file_.string(), what));
     database_.reset();
     file_.clear();
 }
@@ -352,22 +481,23 @@ void Store::leaveAlone(std::string_view what) {
 // store's or take it away; what the game holds goes into whatever is there now.
 void Store::followReplacement() {
     if (isThereButNotAFile(file_)) return leaveAlone("was replaced by what is not a regular file");
-    logWarning(
+    warn(
         fmt::format("{} is no longer the file that the game opened; all that it holds is "
                     "written into the one there now",
                     file_.string()));
     database_.reset();
     connected_ = false;
     opened_ = kNoFile;
-    for (const auto& held : values_) changed_.insert(held.first);
+    for (const auto& each : held_) unwritten_.insert(each.first);
 }
 
 int Store::writeAfresh() {
     database_.reset();
     connected_ = false;
     opened_ = kNoFile;
-    setAside(file_);
-    for (const auto& held : values_) changed_.insert(held.first);
+    warn(fmt::format("{} is damaged; it is kept as {} and a new one begun", file_.string(),
+                     setAside(file_)));
+    for (const auto& each : held_) unwritten_.insert(each.first);
     return writeChanges();
 }
 

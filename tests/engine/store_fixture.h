@@ -24,6 +24,7 @@ protected:
             store.setInt("coins", store.getInt("coins") + 1);
             store.flush();
         }
+        store.waitUntilWritten();
         return store.getInt("coins") == 8 && warnings.lines.size() == 1;
     }
 
@@ -44,6 +45,7 @@ protected:
             store.setInt("count", count);
             store.setString("copy", std::to_string(count) + std::string(5000, ' '));
             store.flush();
+            store.waitUntilWritten();
             if (write(pipe, &count, sizeof count) < 0) _exit(1);
         }
     }

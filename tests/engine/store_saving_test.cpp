@@ -20,6 +20,7 @@ TEST_F(StoreTest, ALogThatMeetsTheEndOfTheRoomIsFoldedAndTheSaveTriedAgain) {
             store.setInt(fmt::format("level {}", coins % 12), coins);
             store.flush();
         }
+        store.waitUntilWritten();
         return warnings.lines.empty();
     }));
     const Store store(folder);
@@ -80,6 +81,7 @@ TEST_F(StoreTest, ALockHeldByAnotherProgramDelaysNoSaveAndIsWaitedForAtQuit) {
             store.flush();
             EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50)) << round;
         }
+        store.waitUntilWritten();  // tried during play
     }
     wait(nullptr);
     EXPECT_EQ(Store(folder).getInt("coins"), 15);
@@ -120,6 +122,14 @@ TEST_F(StoreTest, TextReadsAsTheNumberThatTheFilesOwnEngineReadsInIt) {
         }
         EXPECT_EQ(Store(folder).getInt("coins"), 583) << stored;
     }
+    // Bytes after a zero byte are read too.
+    fs::remove(file);
+    makeFile(folder,
+             "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES('bytes', "
+             "X'310032')");
+    EXPECT_EQ(Store(folder).getString("bytes"), std::string("1\0"
+                                                            "2",
+                                                            3));
 }
 
 TEST_F(StoreTest, AReadOnlyFolderShowsWhatTheLogHolds) {

@@ -29,6 +29,7 @@ TEST_F(StoreTest, AnotherProgramReadsTheLastSaveWhileTheGamePlays) {
     for (int coins = 1; coins <= 5; ++coins) {
         store.setInt("TotalGems", coins);
         store.flush();
+        store.waitUntilWritten();
         EXPECT_EQ(readElsewhere(file, "TotalGems"), coins);
     }
     EXPECT_THAT(warnings.lines, testing::IsEmpty());
@@ -50,6 +51,7 @@ TEST_F(StoreTest, WhatIsAtThePathAtASaveReceivesAllThatTheGameHolds) {
              holdLockFor(100'000);
              store.setInt("coins", 55);
              store.flush();
+             store.waitUntilWritten();
              moveOver();
              wait(nullptr);
          },
@@ -62,6 +64,7 @@ TEST_F(StoreTest, WhatIsAtThePathAtASaveReceivesAllThatTheGameHolds) {
             store.setInt("level", 2);
             store.setInt("coins", 5);
             store.flush();
+            store.waitUntilWritten();
             replace(store);
             for (const int coins : {6, 7}) {
                 store.setInt("coins", coins);
@@ -80,6 +83,34 @@ TEST_F(StoreTest, WhatIsAtThePathAtASaveReceivesAllThatTheGameHolds) {
     EXPECT_FALSE(fs::exists(folder / "progress.db-wal"));
 }
 
+// As a tool that copies a file over the store's does it: the same file, with older values in it.
+TEST_F(StoreTest, AnOlderCopyWrittenIntoTheStoreReceivesAllThatTheGameHolds) {
+    Store store(folder);
+    const auto save = [&](int level, int coins) {
+        store.setInt("level", level);
+        store.setInt("coins", coins);
+        store.flush();
+        store.waitUntilWritten();
+    };
+    save(2, 5);
+    fs::copy_file(file, folder / "older");
+    save(3, 6);
+    const auto inode = [&] {
+        struct stat status {};
+        stat(file.c_str(), &status);
+        return status.st_ino;
+    };
+    const ino_t written = inode();
+    std::ofstream(file, std::ios::binary)
+        << std::ifstream(folder / "older", std::ios::binary).rdbuf();
+    ASSERT_EQ(inode(), written);
+    store.setInt("coins", 7);
+    store.flush();
+    store.waitUntilWritten();
+    EXPECT_EQ(std::tuple(readElsewhere(file, "level"), readElsewhere(file, "coins")),
+              std::tuple(3, 7));
+}
+
 TEST_F(StoreTest, AnEmptyJournalThatThisUserMayNotWriteStopsNoSave) {
     Store(folder).setInt("coins", 5);
     std::ofstream(folder / "progress.db-journal").flush();  // as a killed game of another user's
@@ -89,6 +120,7 @@ TEST_F(StoreTest, AnEmptyJournalThatThisUserMayNotWriteStopsNoSave) {
         Store store(folder);
         store.setInt("coins", 6);
         store.flush();
+        store.waitUntilWritten();
         return warnings.lines.empty();
     }));
     EXPECT_EQ(Store(folder).getInt("coins"), 6);
@@ -160,6 +192,7 @@ TEST_F(StoreTest, AFirstLaunchWithoutRoomKeepsAllOnceThereIsRoom) {
                 Store store(folder);
                 store.setInt("default", 1);
                 store.flush();
+                store.waitUntilWritten();
                 fs::resize_file(folder / "filler", 0);
                 for (int coins = 1; coins <= 20; ++coins) {
                     store.setInt("TotalGems", coins);

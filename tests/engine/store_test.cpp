@@ -121,6 +121,36 @@ TEST_F(StoreTest, WhatIsNotARegularFileIsLeftAloneAndPlayGoesOnInMemory) {
     }
 }
 
+TEST_F(StoreTest, WhatIsNotARegularFileWhereTheJournalGoesIsSetAsideAndSavingGoesOn) {
+    const fs::path journal = folder / "progress.db-journal";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"pipe", [&] { mkfifo(journal.c_str(), 0666); }},
+        {"folder", [&] { fs::create_directory(journal); }},
+        {"link to a full device", [&] { fs::create_symlink("/dev/full", journal); }},
+    };
+    const fs::path aside = folder / "progress.db-journal.damaged-1";
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& [kind, make] : cases) {
+        for (const bool atLaunch : {true, false}) {
+            EXPECT_TRUE(holdsForOrdinaryUser([&] {
+                alarm(5);
+                Store(folder).setInt("coins", 5);
+                if (atLaunch) make();
+                {
+                    Store store(folder);
+                    if (!atLaunch) make();
+                    store.setInt("coins", store.getInt("coins") + 1);
+                }
+                return Store(folder).getInt("coins") == 6 && warnings.lines.size() == 1 &&
+                       fs::exists(fs::symlink_status(aside)) &&
+                       !fs::is_regular_file(fs::symlink_status(aside));
+            })) << kind
+                << (atLaunch ? " at launch" : " during play");
+            for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+        }
+    }
+}
+
 TEST_F(StoreTest, OnAFullDiskItIsStillReadAndReportedOnce) {
     Store(folder).setInt("coins", 5);
     fs::permissions(file, fs::perms::all);
@@ -154,11 +184,13 @@ TEST_F(StoreTest, ANearlyFullDiskKeepsEverySaveAndTriesAgainAfterOneFails) {
             Store store(folder);
             store.setInt("coins", 1);
             store.flush();
+            store.waitUntilWritten();
             limitFileSize(256 * 1024);
             for (int coins = 2; coins <= 500; ++coins) {
                 store.setInt("coins", coins);
                 store.flush();
             }
+            store.waitUntilWritten();
             return warnings.lines.size() == 1;
         }));
         const Store store(folder);

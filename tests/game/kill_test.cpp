@@ -168,6 +168,8 @@ void watchFrames(Session& session, const Watch& watch) {
     session.aroundFrame = [&, frame = session.aroundFrame,
                            last = held(watch.keys)](const Callback& step) mutable {
         frame(step);
+        // A save counts once it has reached the disk.
+        store().waitUntilWritten();
         if (Values now = held(watch.keys); now != last) watch.saved(last = std::move(now));
     };
 }

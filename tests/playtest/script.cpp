@@ -81,6 +81,7 @@ Step parseNative(Words& words) {
     return [native, numbers](Session&) {
         native->call(numbers);
         current().step(0);
+        store().waitUntilWritten();
     };
 }
 

@@ -73,6 +73,7 @@ void Session::launch() {
     game_.emplace(makeBackends(), std::move(settings), host_, analytics_);
     host_.reportLoadedAds();
     game_->engine().step(0);
+    game_->engine().store.waitUntilWritten();
 }
 
 Backends Session::makeBackends() {
@@ -101,6 +102,9 @@ void Session::frame() {
     passFrames(1);
     const Callback step = [this] { game_->engine().step(kFrame); };
     aroundFrame ? aroundFrame(step) : step();
+    // The frame has not waited for the disk; the clock stands still until the disk has caught up,
+    // so that the trace is the same on any disk.
+    game_->engine().store.waitUntilWritten();
 }
 
 void Session::wait(double seconds) {

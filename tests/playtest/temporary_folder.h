@@ -9,8 +9,9 @@ namespace quorvamel::playtest {
 /// A fresh folder that goes, with all in it, when this object does.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "quorvamel-XXXXXX";
+    explicit TemporaryFolder(
+        const std::filesystem::path& within = std::filesystem::temp_directory_path()) {
+        std::string name = within / "quorvamel-XXXXXX";
         if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
         path_ = name;
     }

@@ -57,7 +57,9 @@ void bindValue(sqlite3_stmt* statement, int index, double value) {
 }
 
 void bindValue(sqlite3_stmt* statement, int index, const std::string& value) {
-    sqlite3_bind_text(statement, index, value.c_str(), -1, SQLITE_STATIC);
+    // By its length, so that a value read with a zero byte in it is written back whole.
+    sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()),
+                      SQLITE_STATIC);
 }
 
 // No codes of SQLite's: the table kv lacks a column "value" or an index that keeps "key" unique;

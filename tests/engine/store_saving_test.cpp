@@ -122,14 +122,24 @@ TEST_F(StoreTest, TextReadsAsTheNumberThatTheFilesOwnEngineReadsInIt) {
         }
         EXPECT_EQ(Store(folder).getInt("coins"), 583) << stored;
     }
-    // Bytes after a zero byte are read too.
+    // Bytes after a zero byte are read too, and written back whole into a file moved over the
+    // store's, which receives all that is held.
     fs::remove(file);
     makeFile(folder,
              "CREATE TABLE kv(key TEXT PRIMARY KEY, value); INSERT INTO kv VALUES('bytes', "
              "X'310032')");
-    EXPECT_EQ(Store(folder).getString("bytes"), std::string("1\0"
-                                                            "2",
-                                                            3));
+    const std::string bytes(
+        "1\0"
+        "2",
+        3);
+    {
+        Store store(folder);
+        EXPECT_EQ(store.getString("bytes"), bytes);
+        fs::copy_file(file, folder / "copy");
+        fs::rename(folder / "copy", file);
+        store.setInt("coins", 1);
+    }
+    EXPECT_EQ(Store(folder).getString("bytes"), bytes);
 }
 
 TEST_F(StoreTest, AReadOnlyFolderShowsWhatTheLogHolds) {

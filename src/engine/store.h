@@ -28,11 +28,11 @@ namespace engine {
 /// flush hands over reaches the disk together or not at all, and no power cut takes back a save
 /// that has reached it. A damaged file, or a table that does not keep what is written, is set
 /// aside and a new one begun with all that is held; one that cannot be written is reported once,
-/// play goes on, and each later flush tries again. Another program may read the file between saves; its lock is waited for at launch and at
-/// quit, never during play. A file that another program moves over the store's, or takes away,
-/// receives all that is held at the next save, and so does one that another program writes into.
-/// What may not be read, or is no file, is left alone while play goes on in memory; what is not
-/// a regular file where the journal goes is set aside.
+/// play goes on, and each later flush tries again. Another program may read the file between saves;
+/// its lock is waited for at launch and at quit, never during play. A file that another program
+/// moves over the store's, or takes away, receives all that is held at the next save, and so does
+/// one that another program writes into. What may not be read, or is no file, is left alone while
+/// play goes on in memory; what is not a regular file where the journal goes is set aside.
 ///
 /// All but the writing runs on the thread that made the store, which alone is told of saves that
 /// have reached the disk ("store KEY VALUE" to the tracer) and of failures (to the log).

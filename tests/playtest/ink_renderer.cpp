@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <map>
-#include <unordered_set>
 
 #include "engine/sdl/handles.h"
 
@@ -253,6 +252,15 @@ void InkFrame::draw(Size window, std::span<const Quad> quads) {
     height_ = height;
     drawings_ = InkTexture::drawings();
     quads_.assign(quads.begin(), quads.end());
+    area_ = Rect::of(window);
+    placed_ = false;
+}
+
+// Most frames are never looked at, so each is placed when first looked at.
+void InkFrame::place() const {
+    if (std::exchange(placed_, true)) return;
+    const int width = width_;
+    const int height = height_;
     cells_.resize(static_cast<std::size_t>(width * height));
     tilesAcross_ = (width + kTile - 1) / kTile;
     composed_.assign(static_cast<std::size_t>(tilesAcross_ * ((height + kTile - 1) / kTile)),
@@ -260,7 +268,6 @@ void InkFrame::draw(Size window, std::span<const Quad> quads) {
     placements_.clear();
     areas_.clear();
     showings_.clear();
-    area_ = Rect::of(window);
     for (const Quad& quad : quads_) {
         Placement& placed = placements_.emplace_back(placementOf(quad, kUnitsPerCell));
         placed.area = placed.area.overlap(gridOf(width, height));
@@ -315,6 +322,7 @@ void InkFrame::composeTile(const Rect& tile) const {
 }
 
 const InkFrame::Showing* InkFrame::showing(const void* node) const {
+    place();
     const auto [found, isNew] = showings_.try_emplace(node);
     if (isNew) found->second = measure(node);
     return found->second ? &*found->second : nullptr;
@@ -324,26 +332,28 @@ std::optional<InkFrame::Showing> InkFrame::measure(const void* node) const {
     const auto area = areas_.find(node);
     if (area == areas_.end()) return std::nullopt;
     compose(area->second);
-    const auto eachPlainCell = [&](const std::function<void(int x, int y, int alpha)>& visit) {
+    const auto eachPlainCell = [&](const auto& visit) {
         const Rect& cells = area->second;
         for (int y = static_cast<int>(cells.y); y < static_cast<int>(std::ceil(cells.top())); ++y) {
             for (int x = static_cast<int>(cells.x); x < static_cast<int>(std::ceil(cells.right()));
                  ++x) {
+                int alpha = 0;
                 for (const Shown& shown :
                      cells_[static_cast<std::size_t>(y * width_ + x)].pictures()) {
-                    if (shown.node == node && shown.alpha >= kPlain) visit(x, y, shown.alpha);
+                    if (shown.node == node) alpha = std::max<int>(alpha, shown.alpha);
                 }
+                if (alpha >= kPlain) visit(x, y, alpha);
             }
         }
     };
     std::optional<Rect> box;
     int alpha = 0;
-    std::unordered_set<int> plain;
+    int plain = 0;
     eachPlainCell([&](int x, int y, int shown) {
         const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
         box = box ? box->united(cell) : cell;
         alpha = std::max(alpha, shown);
-        plain.insert(y * width_ + x);
+        ++plain;
     });
     if (!box) return std::nullopt;
     const Vec2 middle = box->center();
@@ -351,18 +361,20 @@ std::optional<InkFrame::Showing> InkFrame::measure(const void* node) const {
     float nearest = std::numeric_limits<float>::max();
     eachPlainCell([&](int x, int y, int) {
         const Vec2 cell{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-        if (distance(cell, middle) < nearest) {
-            nearest = distance(cell, middle);
+        const Vec2 apart = cell - middle;
+        if (apart.x * apart.x + apart.y * apart.y < nearest) {
+            nearest = apart.x * apart.x + apart.y * apart.y;
             aim = cell;
         }
     });
     const Transform toUnits = Transform::stretch(kUnitsPerCell);
     return Showing{toUnits.bounds(*box), toUnits(aim), alpha,
-                   static_cast<float>(plain.size()) / (box->width * box->height)};
+                   static_cast<float>(plain) / (box->width * box->height)};
 }
 
 const InkFrame::Cell& InkFrame::at(Vec2 point) const {
     static const Cell kNothing{};
+    place();
     const Vec2 cell = point / kUnitsPerCell;
     if (cell.x < 0 || cell.y < 0 || cell.x >= static_cast<float>(width_) ||
         cell.y >= static_cast<float>(height_))

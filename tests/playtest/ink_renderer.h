@@ -136,16 +136,18 @@ private:
 
     /// Makes sure that these cells are drawn, asking after each tile whether that is enough.
     bool compose(const Rect& cells, const std::function<bool(const Rect&)>& done = {}) const;
+    void place() const;
     void composeTile(const Rect& tile) const;
     std::optional<Showing> measure(const void* node) const;
 
     int width_ = 0;
     int height_ = 0;
-    int tilesAcross_ = 0;
+    mutable int tilesAcross_ = 0;
     mutable std::vector<Cell> cells_;
     mutable std::vector<bool> composed_;
-    std::vector<Placement> placements_;
-    std::unordered_map<const void*, Rect> areas_;  ///< the cells that each node may cover
+    mutable std::vector<Placement> placements_;
+    mutable std::unordered_map<const void*, Rect> areas_;  ///< the cells that each node may cover
+    mutable bool placed_ = true;
     mutable std::unordered_map<const void*, std::optional<Showing>> showings_;
     Rect area_;
     // What the frame was drawn from, for the same frame is looked at many times.

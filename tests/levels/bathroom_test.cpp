@@ -161,7 +161,7 @@ TEST_F(Bathroom, TheToyListToursFromItsEndWhileThePanelSlidesIn) {
     const double entry =
         std::ranges::find(session.trace(), "Panel Entry.mp3", &TraceLine::what)->time;
     session.wait(entry + 0.4 - session.time());
-    EXPECT_GT(player.find("V3_Thumb_Toys_10")->inView.height, 0) << "the end shows on the way in";
+    EXPECT_GT(player.find("V3_Thumb_Toys_10")->box.height, 0) << "the end shows on the way in";
     session.wait(entry + 1.3 - session.time());
     player.tap(player.find("V3_Thumb_Toys_1")->center());
     EXPECT_TRUE(player.sees("V3_UseWaterToy_1")) << "the tour is over 1.1 s after the entry";

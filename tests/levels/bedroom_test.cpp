@@ -83,10 +83,10 @@ TEST_F(Bedroom, AToyLetGoWhileTheBoxTakesAnotherGoesHomeAndStaysThere) {
     session.wait(0.5);
     session.release();
     session.wait(1.2);
-    EXPECT_LT(distance(player.find("V4_ToyThumb_2").value().center(), kBunny), 1);
+    EXPECT_LT(distance(placed("V4_ToyThumb_2").center(), kBunny), 1);
     session.press({900, 500});
     session.move({940, 460});
-    EXPECT_LT(distance(player.find("V4_ToyThumb_2").value().center(), kBunny), 1);
+    EXPECT_LT(distance(placed("V4_ToyThumb_2").center(), kBunny), 1);
 }
 
 TEST_F(Bedroom, ACallForAToolAfterTheLastBringsNothing) {
@@ -169,17 +169,17 @@ TEST_F(Bedroom, AnOrnamentStaysInTheWaterAndSettlesOnTheSand) {
     player.press(ornamentsInTank().at(0).center());
     session.move({900, 480});
     session.move({1000, 400});
-    EXPECT_EQ(ornamentsInTank().at(0).center(), (Vec2{900, 480}));
+    EXPECT_EQ(placed(ornamentsInTank().at(0)).center(), (Vec2{900, 480}));
 
     player.letGo();
     session.wait(0.6);
-    EXPECT_EQ(ornamentsInTank().at(0).center().x, 900);
-    EXPECT_NEAR(ornamentsInTank().at(0).center().y, 280, 5);
+    EXPECT_EQ(placed(ornamentsInTank().at(0)).center().x, 900);
+    EXPECT_NEAR(placed(ornamentsInTank().at(0)).center().y, 280, 5);
 }
 
 TEST_F(Bedroom, TheBigBrushWorksWhereverTheFloorShowsDirt) {
     playUntil(kLevel, "floor");
-    const std::vector<Vec2> dirt = inkedPoints(session.scene(), "V4_floorDirt", 10);
+    const std::vector<Vec2> dirt = inkedPoints(session.shown(), "V4_floorDirt", 10);
     ASSERT_FALSE(dirt.empty());
     pickUp("V4_UseTool_BigBrush_1");
     session.move(dirt.front() + Vec2{0, 151});

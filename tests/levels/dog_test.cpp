@@ -73,7 +73,7 @@ using DogHouseInside = LevelTest;
 TEST_F(DogHouseInside, ClearingAllTheWallsDirtCountsEnoughProbePoints) {
     using namespace dog_house_inside;
     session.goToLevel(10);
-    const std::vector<Vec2> dirt = inkedPoints(session.scene(), "V2_InWallDirt", 5);
+    const std::vector<Vec2> dirt = inkedPoints(session.shown(), "V2_InWallDirt", 5);
     const auto standsOverDirt = [&](Vec2 probe) {
         return std::ranges::any_of(
             dirt, [&](Vec2 at) { return distance(at + kBrush.drag.contact, probe) < 5; });
@@ -105,7 +105,7 @@ TEST_F(DogHouseInside, OldFoodWaitsForTheDustbinAndGoesBackIfItMissesIt) {
     EXPECT_FALSE(player.sees(kHandHint));
     session.wait(0.7);
     EXPECT_TRUE(player.sees(kHandHint));
-    EXPECT_LT(distance(player.find("V2_BowlFood_1").value().center(), kFood), 1);
+    EXPECT_LT(distance(placed("V2_BowlFood_1").center(), kFood), 1);
 
     player.playUntilStep("outer-webs");
     EXPECT_EQ(session.count("event", "V2DogInnerViewEnd"), 1);
@@ -198,11 +198,12 @@ TEST_F(DogDressUp, TheCoinCounterHidesNoHat) {
         if (const auto* dog = dynamic_cast<const Dog*>(node)) hat = &dog->wornItem(2);
     }
     ASSERT_TRUE(hat);
-    const std::vector<Vec2> counter = inkedPoints(session.scene(), "MainCoinPanel", 4);
+    const std::vector<Vec2> counter = inkedPoints(session.shown(), "MainCoinPanel", 4);
     for (int item = 1; item <= 10; ++item) {
         hat->setPicture(Dog::itemPicture(2, item));
         hat->visible = true;
-        const std::vector<Vec2> ink = inkedPoints(session.scene(), R"(V10_DogItem_2_\d+)", 4);
+        session.look();
+        const std::vector<Vec2> ink = inkedPoints(session.shown(), R"(V10_DogItem_2_\d+)", 4);
         const auto hidden = std::ranges::count_if(
             ink, [&](Vec2 at) { return std::ranges::find(counter, at) != counter.end(); });
         EXPECT_LT(hidden, std::ssize(ink) / 50) << "more than a fiftieth of hat " << item;

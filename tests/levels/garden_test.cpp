@@ -34,7 +34,7 @@ protected:
 
     /// Whether a picture has paint at, or within a few units of, each of these points.
     bool covers(const std::string& picture, const std::vector<Vec2>& points) {
-        const std::vector<Vec2> ink = inkedPoints(session.scene(), picture, 8);
+        const std::vector<Vec2> ink = inkedPoints(session.shown(), picture, 8);
         return std::ranges::all_of(points, [&](Vec2 point) {
             return std::ranges::any_of(ink, [&](Vec2 each) { return distance(each, point) < 6; });
         });
@@ -79,7 +79,7 @@ TEST_P(GardenShape, HidesInTheBushCarriesAllFlowersAndShowsOnTheMapAfterARestart
     player.choose(fmt::format("V11_TreePenalThumb_{}", GetParam()));
     EXPECT_EQ(store().getInt(keys::kBushShape), 1);
     player.playUntilStep("trim");
-    EXPECT_TRUE(covers(kWildBush, inkedPoints(session.scene(), shape, 8)));
+    EXPECT_TRUE(covers(kWildBush, inkedPoints(session.shown(), shape, 8)));
 
     player.playUntilStep("flower");
     setCoins(450);
@@ -93,7 +93,9 @@ TEST_P(GardenShape, HidesInTheBushCarriesAllFlowersAndShowsOnTheMapAfterARestart
     EXPECT_EQ(economy.TotalGems, 10) << "only the first flower pays";
     std::vector<Vec2> planted;
     for (const Seen& flower : player.look(kFlower + R"(\d)")) {
-        if (flower.center().x < 900) planted.push_back(flower.center());
+        // Where the game put it, finer than the player sees it.
+        const Vec2 middle = static_cast<const Sprite*>(flower.identity)->worldBox().center();
+        if (middle.x < 900) planted.push_back(middle);
     }
     EXPECT_EQ(planted.size(), 8);
     // A flower hides the shape under its middle, so the shape is looked at without them.
@@ -101,6 +103,7 @@ TEST_P(GardenShape, HidesInTheBushCarriesAllFlowersAndShowsOnTheMapAfterARestart
     for (const Seen& flower : player.look(kFlower + R"(\d)"))
         flowers.push_back(const_cast<Sprite*>(static_cast<const Sprite*>(flower.identity)));
     for (Sprite* flower : flowers) flower->visible = false;
+    session.look();
     EXPECT_TRUE(covers(shape, planted));
     for (Sprite* flower : flowers) flower->visible = true;
 

@@ -107,7 +107,7 @@ using House = Decorating;
 TEST_F(House, ACanIsHeldUprightAndLiesInTheBinAsItLayOnTheGrass) {
     playUntil(1, "rubbish");
     drag({1108, 39}, {900, 639});
-    EXPECT_NEAR(player.find("V9_HouseDustBeenDUrt_2_1").value().center().y, 600, 1);
+    EXPECT_NEAR(placed("V9_HouseDustBeenDUrt_2_1").center().y, 600, 1);
     session.wait(0.7);
     EXPECT_FALSE(player.sees("V9_HouseDustBeenDUrt_2_1"));
 
@@ -115,8 +115,8 @@ TEST_F(House, ACanIsHeldUprightAndLiesInTheBinAsItLayOnTheGrass) {
     session.wait(1.5);
     const Seen inBin = player.look("V9_HouseDustBeenDUrt_3").front();
     EXPECT_EQ(inBin.on, "Dustbin");
-    const Vec2 spot = player.find("Dustbin").value().box.origin() + Vec2{99, 124};
-    EXPECT_LT(distance(inBin.center(), spot), 0.1);
+    const Vec2 spot = placed("Dustbin").origin() + Vec2{99, 124};
+    EXPECT_LT(distance(placed(inBin).center(), spot), 0.1);
     EXPECT_FALSE(answers({1108, 39}));
 }
 
@@ -168,7 +168,7 @@ TEST_F(House, ARoofPatchFitsOnlyItsOwnHoleAndOtherwiseReturnsToTheTray) {
 
     drag({262, 140}, {800, 330});
     session.wait(1);
-    EXPECT_EQ(player.find("V9_TarisPopupMain_1").value().center(), (Vec2{845, 367}));
+    EXPECT_EQ(placed("V9_TarisPopupMain_1").center(), (Vec2{845, 367}));
     EXPECT_FALSE(answers({262, 140}));
     EXPECT_FALSE(answers({845, 367}));
 }
@@ -180,7 +180,10 @@ protected:
             session.move(point + Vec2{0, static_cast<float>(move % 2)});
     }
 
-    int opacityOf(const std::string& picture) { return player.find(picture).value().opacity; }
+    /// The opacity that the game gives a sprite in view, finer than the player sees it.
+    int opacityOf(const std::string& picture) {
+        return static_cast<const Sprite*>(player.find(picture).value().identity)->opacity;
+    }
 };
 
 TEST_F(Car, AllFoamLiesOnTheCarAndTheWaterTakesItOffWithTheMud) {
@@ -191,9 +194,10 @@ TEST_F(Car, AllFoamLiesOnTheCarAndTheWaterTakesItOffWithTheMud) {
     const auto showFoam = [&](bool shown) {
         for (const Seen& spot : foam)
             const_cast<Sprite*>(static_cast<const Sprite*>(spot.identity))->visible = shown;
+        session.look();
     };
     showFoam(false);
-    const std::vector<Vec2> car = inkedPoints(session.scene(), R"(V8_CarMainItem_\d_\d)", 6);
+    const std::vector<Vec2> car = inkedPoints(session.shown(), R"(V8_CarMainItem_\d_\d)", 6);
     showFoam(true);
     for (const Seen& spot : foam) {
         EXPECT_EQ(spot.opacity, kOpaque);
@@ -203,10 +207,10 @@ TEST_F(Car, AllFoamLiesOnTheCarAndTheWaterTakesItOffWithTheMud) {
     }
 
     player.press({1050, 500});
-    // Fifty moves leave the faintest foam, which still shows, and the next takes it off.
+    // Fifty moves leave the faintest foam, too faint for a child to see, and the next takes it off.
     const Vec2 onTheSpot = foam.front().center() + Vec2{200, -50};
     rub(onTheSpot, 50);
-    EXPECT_EQ(player.findAgain(foam.front()).value().opacity, 5);
+    EXPECT_EQ(static_cast<const Sprite*>(foam.front().identity)->opacity, 5);
     rub(onTheSpot, 1);
     EXPECT_FALSE(player.findAgain(foam.front()));
     EXPECT_EQ(opacityOf("V8_CarDurt"), kOpaque - 51);

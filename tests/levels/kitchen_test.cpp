@@ -76,7 +76,9 @@ protected:
     /// The other two areas do nothing, and the hinted one opens its room.
     void expectOnlyRoomOpens(int room) {
         ASSERT_EQ(player.sceneName(), kHub);
-        EXPECT_LT(distance(where(kTapHint), kHints[room]), 1);
+        EXPECT_LT(
+            distance(spriteMatching(session.scene(), kTapHint)->worldBox().center(), kHints[room]),
+            1);
         EXPECT_FALSE(player.sees("NextBtn"));
         for (const int step : {1, 2, 3}) {
             EXPECT_EQ(player.sceneName(), kHub);
@@ -158,10 +160,7 @@ TEST_F(Kitchen, BackFromTheFridgeItsDoorShutsAndTheFloorAndTheCoinsAreUpToDate) 
     EXPECT_TRUE(player.sees("V6_MainLevel_CloseDoor"));
     EXPECT_EQ(session.count("sound", "fridge_Door.mp3"), 2);
     EXPECT_EQ(floorTint(), kWhite);
-    EXPECT_TRUE(std::ranges::any_of(session.scene().inDrawingOrder(), [](const Node* node) {
-        const auto* label = dynamic_cast<const Label*>(node);
-        return label && label->text() == std::to_string(economy.TotalGems);
-    }));
+    EXPECT_EQ(player.readOn("MainCoinPanel"), std::to_string(economy.TotalGems));
     expectOnlyRoomOpens(kFloor);
 }
 

@@ -15,6 +15,16 @@ inline const Sprite* spriteOf(Scene& scene, const std::string& picture) {
     return nullptr;
 }
 
+/// The first sprite of a scene that is not hidden and has a picture that matches.
+inline const Sprite* spriteMatching(Scene& scene, const std::string& pattern) {
+    for (const Node* node : scene.inDrawingOrder()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->isShown() && matches(sprite->picture(), pattern + "\\.png"))
+            return sprite;
+    }
+    return nullptr;
+}
+
 /// How many sprites of a scene are not hidden and have a picture that matches, seen or covered.
 inline long countShown(Scene& scene, const std::string& pattern) {
     return std::ranges::count_if(scene.inDrawingOrder(), [&](const Node* node) {
@@ -44,6 +54,15 @@ protected:
         player.press(from);
         player.moveTo(to);
         player.letGo();
+    }
+
+    /// Where the game placed the first sprite that is not hidden and whose picture matches: its
+    /// geometry, finer than what the player sees of it.
+    Rect placed(const std::string& pattern) {
+        return spriteMatching(session.scene(), pattern)->worldBox();
+    }
+    static Rect placed(const Seen& seen) {
+        return static_cast<const Sprite*>(seen.identity)->worldBox();
     }
 
     /// Whether the scene shows this picture, in view or not.

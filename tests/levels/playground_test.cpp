@@ -108,7 +108,7 @@ TEST_F(Playground, WhatIsLetGoOfOnTheSlideLooksAsItDidBefore) {
 
 TEST_F(Playground, TheHintMovesToTheFirstPartThatIsStillLoose) {
     playUntil(3, "loose-parts");
-    const auto hint = [this] { return player.find(kTapHint).value().box.center(); };
+    const auto hint = [this] { return placed(kTapHint).center(); };
     EXPECT_TRUE(answers({414, 272}));
     EXPECT_TRUE(player.sees("V1_Spring_TapItm_2_2"));
     EXPECT_EQ(hint(), (Vec2{489, 249}));

@@ -78,14 +78,15 @@ TEST_F(Pool, TheWaterDrainsTowardsThePlugAndComesBackWholeFromThePipe) {
     EXPECT_TRUE(audio().loopingEffects().empty());
     playOnTo("toy");
     EXPECT_EQ(player.find("V3_Water").value().box, full);
-    EXPECT_EQ(player.find("V3_Water").value().opacity, kOpaque);
+    EXPECT_EQ(static_cast<const Sprite*>(player.find("V3_Water").value().identity)->opacity,
+              kOpaque);
     EXPECT_TRUE(audio().loopingEffects().empty());
 }
 
 TEST_F(Pool, TheMopRestsInFullViewAndIsNotPickedFromEmptySpace) {
     startAt("mop");
     const Seen mop = player.find("V3_MoveTool_Mop").value();
-    EXPECT_NEAR(mop.inView.width, mop.box.width, 1);
+    EXPECT_FALSE(reachesSide(mop.box));
     const std::size_t before = player.now();
     player.tap({1000, 480});
     EXPECT_FALSE(player.heard("vaccumeCleanSFX.mp3", before));
@@ -216,10 +217,7 @@ TEST_F(Pool, ItsPanelShowsWhatChangedInTheCloseUp) {
     playOnTo("refill");
     openGearMenu();
     EXPECT_TRUE(player.sees("SettingItem4"));
-    EXPECT_TRUE(std::ranges::any_of(session.scene().inDrawingOrder(), [](const Node* node) {
-        const auto* label = dynamic_cast<const Label*>(node);
-        return label && label->text() == std::to_string(economy.TotalGems);
-    }));
+    EXPECT_EQ(player.readOn("MainCoinPanel"), std::to_string(economy.TotalGems));
 }
 
 TEST_F(Pool, QuittingFromTheCloseUpLeavesNoPoolBehind) {

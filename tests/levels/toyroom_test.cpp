@@ -15,7 +15,7 @@ TEST_F(ToyRoom, AToyFitsOnlyItsOwnPlaceAndOtherwiseLiesDownAgain) {
     session.wait(0.7);
     const std::vector<Seen> giraffes = player.look("V5_Toy_1");
     ASSERT_EQ(giraffes.size(), 1u);
-    EXPECT_LT(distance(giraffes[0].center(), {716, 223}), 1);
+    EXPECT_LT(distance(placed(giraffes[0]).center(), {716, 223}), 1);
     EXPECT_GT(giraffes[0].box.width, giraffes[0].box.height);
     EXPECT_FALSE(answers({599, 272})) << "the blocks wait for the toys";
 }
@@ -26,8 +26,7 @@ TEST_F(ToyRoom, BlocksFillTheirBoxInTheOrderOfDropping) {
     session.wait(1);
     const Seen block = player.find("V5_Cub_4").value();
     EXPECT_EQ(block.on, "V5_CubBox_1");
-    EXPECT_LT(distance(block.center(), player.find("V5_CubBox_1")->box.origin() + Vec2{290, 118}),
-              1);
+    EXPECT_LT(distance(placed(block).center(), placed("V5_CubBox_1").origin() + Vec2{290, 118}), 1);
     EXPECT_EQ(player.look(R"(V5_Cub_\d)").size(), 8u);
 }
 
@@ -43,7 +42,7 @@ TEST_F(ToyRoom, ErasingWhatIsSeenOnceFinishesCarpetAndFloor) {
         player.playUntilStep(step);
         ASSERT_TRUE(player.pickUp(player.find(tool).value()));
         const std::size_t before = player.now();
-        for (const Vec2 point : inkedSquares(session.scene(), dirt, 30)) player.moveTo(point - tip);
+        for (const Vec2 point : inkedSquares(session.shown(), dirt, 30)) player.moveTo(point - tip);
         player.letGo();
         EXPECT_TRUE(player.heard(kChime, before)) << step;
     }

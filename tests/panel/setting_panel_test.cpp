@@ -8,6 +8,7 @@
 #include "app/screen.h"
 #include "bridge/natives.h"
 #include "playtest/session.h"
+#include "playtest/sight.h"
 
 namespace quorvamel {
 namespace {
@@ -90,8 +91,10 @@ protected:
     }
 
     bool isMenuOpen() { return !sprite(kHome).box().empty(); }
+    /// The number on the coin counter as it is drawn.
     std::string coinText() {
-        return dynamic_cast<Label&>(*panel().coinCounter().children().front()).text();
+        session.look();
+        return playtest::wordsOn(session.shown(), "MainCoinPanel").value_or("");
     }
 
     BareCatalog catalog;

@@ -178,6 +178,16 @@ InkTexture::InkTexture(std::unique_ptr<Texture> inner, Size target)
     ++drawings_;
 }
 
+std::unique_ptr<InkTexture> InkTexture::ofText(std::unique_ptr<Texture> inner, std::string text) {
+    auto texture = std::make_unique<InkTexture>(std::move(inner), std::filesystem::path());
+    texture->text_ = std::move(text);
+    return texture;
+}
+
+const std::string& InkTexture::pictureName() const {
+    return names().byNumber[picture_];
+}
+
 void InkTexture::readFile() const {
     read_ = true;
     if (file_.empty()) return;
@@ -242,12 +252,22 @@ void InkFrame::draw(Size window, std::span<const Quad> quads) {
     height_ = height;
     drawings_ = InkTexture::drawings();
     quads_.assign(quads.begin(), quads.end());
+    area_ = Rect::of(window);
+    placed_ = false;
+}
+
+// Most frames are never looked at, so each is placed when first looked at.
+void InkFrame::place() const {
+    if (std::exchange(placed_, true)) return;
+    const int width = width_;
+    const int height = height_;
     cells_.resize(static_cast<std::size_t>(width * height));
     tilesAcross_ = (width + kTile - 1) / kTile;
     composed_.assign(static_cast<std::size_t>(tilesAcross_ * ((height + kTile - 1) / kTile)),
                      false);
     placements_.clear();
     areas_.clear();
+    showings_.clear();
     for (const Quad& quad : quads_) {
         Placement& placed = placements_.emplace_back(placementOf(quad, kUnitsPerCell));
         placed.area = placed.area.overlap(gridOf(width, height));
@@ -301,25 +321,60 @@ void InkFrame::composeTile(const Rect& tile) const {
     }
 }
 
-bool InkFrame::shows(const void* node) const {
-    const auto found = areas_.find(node);
-    return found != areas_.end() && compose(found->second, [&](const Rect& cells) {
-               for (int y = static_cast<int>(cells.y); y < static_cast<int>(std::ceil(cells.top()));
-                    ++y) {
-                   for (int x = static_cast<int>(cells.x);
-                        x < static_cast<int>(std::ceil(cells.right())); ++x) {
-                       const auto pictures =
-                           cells_[static_cast<std::size_t>(y * width_ + x)].pictures();
-                       if (std::ranges::find(pictures, node, &Shown::node) != pictures.end())
-                           return true;
-                   }
-               }
-               return false;
-           });
+const InkFrame::Showing* InkFrame::showing(const void* node) const {
+    place();
+    const auto [found, isNew] = showings_.try_emplace(node);
+    if (isNew) found->second = measure(node);
+    return found->second ? &*found->second : nullptr;
+}
+
+std::optional<InkFrame::Showing> InkFrame::measure(const void* node) const {
+    const auto area = areas_.find(node);
+    if (area == areas_.end()) return std::nullopt;
+    compose(area->second);
+    const auto eachPlainCell = [&](const auto& visit) {
+        const Rect& cells = area->second;
+        for (int y = static_cast<int>(cells.y); y < static_cast<int>(std::ceil(cells.top())); ++y) {
+            for (int x = static_cast<int>(cells.x); x < static_cast<int>(std::ceil(cells.right()));
+                 ++x) {
+                int alpha = 0;
+                for (const Shown& shown :
+                     cells_[static_cast<std::size_t>(y * width_ + x)].pictures()) {
+                    if (shown.node == node) alpha = std::max<int>(alpha, shown.alpha);
+                }
+                if (alpha >= kPlain) visit(x, y, alpha);
+            }
+        }
+    };
+    std::optional<Rect> box;
+    int alpha = 0;
+    int plain = 0;
+    eachPlainCell([&](int x, int y, int shown) {
+        const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
+        box = box ? box->united(cell) : cell;
+        alpha = std::max(alpha, shown);
+        ++plain;
+    });
+    if (!box) return std::nullopt;
+    const Vec2 middle = box->center();
+    Vec2 aim;
+    float nearest = std::numeric_limits<float>::max();
+    eachPlainCell([&](int x, int y, int) {
+        const Vec2 cell{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const Vec2 apart = cell - middle;
+        if (apart.x * apart.x + apart.y * apart.y < nearest) {
+            nearest = apart.x * apart.x + apart.y * apart.y;
+            aim = cell;
+        }
+    });
+    const Transform toUnits = Transform::stretch(kUnitsPerCell);
+    return Showing{toUnits.bounds(*box), toUnits(aim), alpha,
+                   static_cast<float>(plain) / (box->width * box->height)};
 }
 
 const InkFrame::Cell& InkFrame::at(Vec2 point) const {
     static const Cell kNothing{};
+    place();
     const Vec2 cell = point / kUnitsPerCell;
     if (cell.x < 0 || cell.y < 0 || cell.x >= static_cast<float>(width_) ||
         cell.y >= static_cast<float>(height_))
@@ -337,8 +392,7 @@ std::unique_ptr<Texture> InkRenderer::loadPicture(const std::filesystem::path& f
 std::unique_ptr<Texture> InkRenderer::renderText(const std::filesystem::path& font,
                                                  const std::string& text, const TextStyle& style) {
     auto inner = inner_->renderText(font, text, style);
-    return inner ? std::make_unique<InkTexture>(std::move(inner), std::filesystem::path())
-                 : nullptr;
+    return inner ? InkTexture::ofText(std::move(inner), text) : nullptr;
 }
 
 std::unique_ptr<Texture> InkRenderer::createTarget(Size size) {
@@ -354,6 +408,7 @@ void InkRenderer::drawInto(Texture& target, std::span<const Quad> quads) {
 }
 
 void InkRenderer::drawFrame(Size area, std::span<const Quad> quads) {
+    frame_.draw(area, quads);
     inner_->drawFrame(area, unwrapped(quads));
 }
 

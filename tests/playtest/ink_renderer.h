@@ -33,6 +33,8 @@ public:
     InkTexture(std::unique_ptr<Texture> inner, std::filesystem::path picture);
     /// Transparent pixels, to be drawn into.
     InkTexture(std::unique_ptr<Texture> inner, Size size);
+    /// Text, which keeps the words that it was made from.
+    static std::unique_ptr<InkTexture> ofText(std::unique_ptr<Texture> inner, std::string text);
 
     /// Design units to a pixel of what is drawn into: the player looks no closer than that.
     static constexpr float kUnitsPerPixel = 3;
@@ -45,6 +47,10 @@ public:
 
     const Texture& inner() const { return *inner_; }
     Texture& inner() { return *inner_; }
+    /// The picture's file name without its ".png"; empty for text or what is drawn into.
+    const std::string& pictureName() const;
+    /// The words that text was made from; empty for a picture.
+    const std::string& text() const { return text_; }
 
     /// How often any texture has been drawn into: what was seen of one may have changed since.
     static long drawings() { return drawings_; }
@@ -58,6 +64,7 @@ private:
 
     std::unique_ptr<Texture> inner_;
     std::filesystem::path file_;
+    std::string text_;
     std::uint16_t picture_ = 0;
     mutable int width_ = 0;
     mutable int height_ = 0;
@@ -83,6 +90,8 @@ public:
     /// Fainter than this, a child sees nothing of a picture: it changes a colour by fewer than
     /// this many steps in 255.
     static constexpr int kFaintest = 5;
+    /// Fainter than this, a child does not notice a picture, let alone find a thing to touch.
+    static constexpr int kPlain = 10;
     /// Pictures kept at a cell: more than this are seldom seen through each other.
     static constexpr int kDepth = 5;
     static constexpr float kUnitsPerCell = 4;
@@ -100,8 +109,19 @@ public:
     void draw(Size window, std::span<const Quad> quads);
     /// What shows at a point, from the top down; nothing outside the window.
     const Cell& at(Vec2 point) const;
-    /// Whether any of the node's own pixels show.
-    bool shows(const void* node) const;
+    /// Where a node's own pixels show plainly, in design units.
+    struct Showing {
+        Rect box;
+        Vec2 aim;      ///< the middle of the plain cell nearest to the middle of the box
+        int alpha;     ///< how opaque it shows where it shows most
+        float filled;  ///< the share of the box that it shows in
+    };
+    /// Where the node's own pixels show plainly; null if nowhere.
+    const Showing* showing(const void* node) const;
+    /// The quads as the renderer was handed them, from back to front.
+    std::span<const Quad> quads() const { return quads_; }
+    /// The area that the frame covers, in design units.
+    Rect area() const { return area_; }
 
     /// Where a quad lies, in cells, and how its cells find their pixels.
     struct Placement {
@@ -116,21 +136,27 @@ private:
 
     /// Makes sure that these cells are drawn, asking after each tile whether that is enough.
     bool compose(const Rect& cells, const std::function<bool(const Rect&)>& done = {}) const;
+    void place() const;
     void composeTile(const Rect& tile) const;
+    std::optional<Showing> measure(const void* node) const;
 
     int width_ = 0;
     int height_ = 0;
-    int tilesAcross_ = 0;
+    mutable int tilesAcross_ = 0;
     mutable std::vector<Cell> cells_;
     mutable std::vector<bool> composed_;
-    std::vector<Placement> placements_;
-    std::unordered_map<const void*, Rect> areas_;  ///< the cells that each node may cover
+    mutable std::vector<Placement> placements_;
+    mutable std::unordered_map<const void*, Rect> areas_;  ///< the cells that each node may cover
+    mutable bool placed_ = true;
+    mutable std::unordered_map<const void*, std::optional<Showing>> showings_;
+    Rect area_;
     // What the frame was drawn from, for the same frame is looked at many times.
     std::vector<Quad> quads_;
     long drawings_ = -1;
 };
 
-/// Passes all drawing on to another renderer, and hands out textures that keep their alpha.
+/// Passes all drawing on to another renderer, and hands out textures that keep their alpha. It
+/// keeps the last frame that it was handed, as the player sees it.
 class InkRenderer : public Renderer {
 public:
     explicit InkRenderer(std::unique_ptr<Renderer> inner) : inner_(std::move(inner)) {}
@@ -145,6 +171,11 @@ public:
     Image readFrame() override { return inner_->readFrame(); }
     void keepTargets() override { inner_->keepTargets(); }
     void present() override { inner_->present(); }
+    void resizeWindow(Size size) override { inner_->resizeWindow(size); }
+    Vec2 toFrame(Vec2 windowPixel) const override { return inner_->toFrame(windowPixel); }
+
+    /// The last frame drawn.
+    const InkFrame& shown() const { return frame_; }
 
 private:
     /// The same quads with the inner renderer's textures.
@@ -152,6 +183,7 @@ private:
 
     std::unique_ptr<Renderer> inner_;
     std::vector<Quad> unwrapped_;
+    InkFrame frame_;
 };
 
 }  // namespace quorvamel::playtest

@@ -91,7 +91,7 @@ void Player::photograph(std::string_view moment) {
 }
 
 std::vector<Seen> Player::look(const std::string& pattern) const {
-    std::vector<Seen> seen = playtest::look(session_.scene(), pattern);
+    std::vector<Seen> seen = playtest::look(session_.shown(), pattern);
     if (habits_.reverseOrder) std::ranges::reverse(seen);
     return seen;
 }
@@ -214,7 +214,7 @@ bool Player::followsFinger(const Seen& thing) {
     const auto underFinger = [&] {
         std::map<const void*, Vec2> found;
         for (const Seen& seen : look(".*")) {
-            if (seen.identity == thing.identity || seen.inView.contains(finger_))
+            if (seen.identity == thing.identity || seen.box.contains(finger_))
                 found[seen.identity] = seen.box.center();
         }
         return found;
@@ -229,7 +229,7 @@ bool Player::followsFinger(const Seen& thing) {
         const auto was = before.find(after.identity);
         if (was == before.end()) continue;
         const Vec2 moved = after.box.center() - was->second;
-        if (moved.x > kNudge / 2 || -moved.y > kNudge / 2) return true;
+        if (moved.x >= kNudge / 2 || -moved.y >= kNudge / 2) return true;
     }
     return false;
 }
@@ -245,7 +245,7 @@ bool Player::tryToChoose(const std::string& thumbnail) {
         wait(0.2);
         const std::vector<Seen> alike = look(thumbnail);
         const auto seen = std::ranges::find(alike, true, &Seen::inList);
-        if (seen == alike.end() || seen->inView.height < 0.6f * seen->box.height) {
+        if (seen == alike.end() || seen->box.height < 0.6f * tallestInList(thumbnail)) {
             scrollTowards(thumbnail);
         } else if (const std::optional<Seen> still = settled(*seen)) {
             const std::size_t before = now();
@@ -258,6 +258,15 @@ bool Player::tryToChoose(const std::string& thumbnail) {
         }
     }
     return false;
+}
+
+// The thumbnails of a list are all of a height, so one that shows less is cut by the list's edge.
+float Player::tallestInList(const std::string& thumbnail) const {
+    float tallest = 0;
+    for (const Seen& seen : look(thumbnail.substr(0, thumbnail.rfind('_')) + R"(_\d+)")) {
+        if (seen.inList) tallest = std::max(tallest, seen.box.height);
+    }
+    return tallest;
 }
 
 // Hints come and go by themselves, so they tell nothing of a choice.

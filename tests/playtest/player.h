@@ -52,6 +52,10 @@ public:
     /// That very sprite as it is now.
     std::optional<Seen> findAgain(const Seen& seen) const;
     bool sees(const std::string& pattern) const { return find(pattern).has_value(); }
+    /// The words drawn on a picture, such as the number on the coin counter.
+    std::optional<std::string> readOn(const std::string& pattern) const {
+        return wordsOn(session_.shown(), pattern);
+    }
     const std::string& sceneName() const { return session_.scene().name; }
     /// A moment to listen from.
     std::size_t now() const;
@@ -97,6 +101,8 @@ private:
     void take(const Step& step);
     void photograph(std::string_view moment);
     void scrollTowards(const std::string& thumbnail);
+    /// The height of the tallest thumbnail in view in the list of this one.
+    float tallestInList(const std::string& thumbnail) const;
     /// The pictures that show outside the scroll lists, but for the hints.
     std::multiset<std::string> shownOutsideLists() const;
     Vec2 insideWindow(Vec2 point) const;

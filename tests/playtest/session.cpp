@@ -73,6 +73,7 @@ void Session::launch() {
     game_.emplace(makeBackends(), std::move(settings), host_, analytics_);
     host_.reportLoadedAds();
     game_->engine().step(0);
+    game_->engine().draw();
     game_->engine().store.waitUntilWritten();
 }
 
@@ -82,7 +83,9 @@ Backends Session::makeBackends() {
         backends.renderer = sdl::makeRenderer(GameApp::windowSettings(),
                                               {.size = options_.size, .offscreen = true});
     }
-    backends.renderer = std::make_unique<InkRenderer>(std::move(backends.renderer));
+    auto ink = std::make_unique<InkRenderer>(std::move(backends.renderer));
+    ink_ = ink.get();
+    backends.renderer = std::move(ink);
     if (options_.wrapRenderer)
         backends.renderer = options_.wrapRenderer(std::move(backends.renderer));
     if (options_.wrapMixer) backends.mixer = options_.wrapMixer(std::move(backends.mixer));
@@ -100,7 +103,10 @@ void Session::passFrames(long frames) {
 
 void Session::frame() {
     passFrames(1);
-    const Callback step = [this] { game_->engine().step(kFrame); };
+    const Callback step = [this] {
+        game_->engine().step(kFrame);
+        game_->engine().draw();
+    };
     aroundFrame ? aroundFrame(step) : step();
     // The frame has not waited for the disk; the clock stands still until the disk has caught up,
     // so that the trace is the same on any disk.
@@ -167,6 +173,10 @@ void Session::restart(double secondsAway) {
 Image Session::look() {
     game_->engine().draw();
     return renderer().readFrame();
+}
+
+const InkFrame& Session::shown() const {
+    return ink_->shown();
 }
 
 void Session::shot(const std::filesystem::path& file) {

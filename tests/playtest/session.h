@@ -12,6 +12,9 @@
 
 namespace quorvamel::playtest {
 
+class InkFrame;
+class InkRenderer;
+
 struct SessionOptions {
     Size size{1136, 640};
     unsigned seed = 1;
@@ -44,7 +47,7 @@ public:
     /// Launches the game; its first scene is running afterwards.
     explicit Session(SessionOptions options = {});
 
-    /// One step of 1/60 s, without drawing.
+    /// One step of 1/60 s, and its frame drawn.
     void frame();
     void wait(double seconds);
     /// Seconds since the first launch.
@@ -70,6 +73,8 @@ public:
 
     /// Draws the scene as it is now. The image is empty without `pixels`.
     Image look();
+    /// The frame last drawn, as the renderer was handed it.
+    const InkFrame& shown() const;
     /// Saves what look() sees as a PNG file; throws if it cannot.
     void shot(const std::filesystem::path& file);
 
@@ -102,6 +107,7 @@ private:
     DesktopHost host_;
     LoggedAnalytics analytics_;
     std::optional<Game> game_;
+    const InkRenderer* ink_ = nullptr;  ///< among the game's back ends
 };
 
 }  // namespace quorvamel::playtest

@@ -3,6 +3,7 @@
 #include <map>
 #include <regex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "playtest/ink_renderer.h"
 
@@ -15,33 +16,23 @@ std::string stem(const Sprite& sprite) {
     return sprite.picture().substr(0, sprite.picture().rfind('.'));
 }
 
-bool isListEntry(const Node& node) {
-    return node.parent() && dynamic_cast<const ScrollView*>(node.parent()->parent());
+/// The picture of the sprite that carries the node that drew a quad.
+std::string carrierOf(const Quad& quad) {
+    const auto* carrier =
+        dynamic_cast<const Sprite*>(static_cast<const Node*>(quad.node)->parent());
+    return carrier ? stem(*carrier) : "";
 }
 
-/// Hears of each node that is drawn, with where it is drawn and what may show of it.
-using OnDrawn = std::function<void(const Node&, const Transform& world, const Rect& clip)>;
-
-void gather(const Node& node, const Transform& parentToWorld, Rect clip, const OnDrawn& drawn) {
-    if (!node.visible) return;
-    const Transform world = parentToWorld * node.toParent();
-    if (dynamic_cast<const ScrollView*>(&node))
-        clip = clip.overlap(world.bounds(Rect::of(node.size)));
-    if (clip.empty()) return;
-    drawn(node, world, clip);
-    for (const auto& child : node.children()) gather(*child, world, clip, drawn);
-}
-
-void gatherDrawn(const Scene& scene, const OnDrawn& drawn) {
-    gather(scene, {}, Rect::of(view().windowSize()), drawn);
-}
-
-/// The running scene's frame, drawn from what the renderer would be handed for it now.
-const InkFrame& frameOf(const Scene& scene) {
-    static InkFrame frame;
-    DrawList list = current().drawList(const_cast<Scene&>(scene));
-    frame.draw(view().windowSize(), list.sorted());
-    return frame;
+/// Calls `met` with the first quad of each node whose texture passes `wanted` and that shows.
+void eachShowing(
+    const InkFrame& frame, const std::function<bool(const InkTexture&)>& wanted,
+    const std::function<void(const Quad&, const InkTexture&, const InkFrame::Showing&)>& met) {
+    std::unordered_set<const void*> nodes;
+    for (const Quad& quad : frame.quads()) {
+        const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
+        if (!texture || !wanted(*texture) || !nodes.insert(quad.node).second) continue;
+        if (const InkFrame::Showing* shows = frame.showing(quad.node)) met(quad, *texture, *shows);
+    }
 }
 
 /// The squares of a grid over the window, in rows that run to and fro, each asked for a point.
@@ -89,32 +80,39 @@ std::string substitute(const std::string& picture, const std::string& pattern,
                                                                  : replacement;
 }
 
-std::vector<Seen> look(const Scene& scene, const std::string& pattern) {
-    const InkFrame& frame = frameOf(scene);
+// A quad that a scroll list draws is clipped to it; all others only to the frame.
+std::vector<Seen> look(const InkFrame& frame, const std::string& pattern) {
     std::vector<Seen> seen;
-    gatherDrawn(scene, [&](const Node& node, const Transform& world, const Rect& clip) {
-        const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        const Rect box = world.bounds(Rect::of(node.size));
-        if (!sprite || box.overlap(clip).empty() || !matches(stem(*sprite), pattern) ||
-            !frame.shows(sprite))
-            return;
-        const auto* carrier = dynamic_cast<const Sprite*>(node.parent());
-        seen.push_back({sprite, stem(*sprite), carrier ? stem(*carrier) : "", box,
-                        box.overlap(clip), node.opacity, isListEntry(node)});
-    });
+    eachShowing(
+        frame,
+        [&](const InkTexture& texture) {
+            return !texture.pictureName().empty() && matches(texture.pictureName(), pattern);
+        },
+        [&](const Quad& quad, const InkTexture& texture, const InkFrame::Showing& shows) {
+            seen.push_back({quad.node, texture.pictureName(), carrierOf(quad), shows.box, shows.aim,
+                            shows.alpha, shows.filled, quad.clip != frame.area()});
+        });
     return seen;
 }
 
-std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart) {
-    const InkFrame& frame = frameOf(scene);
+std::vector<Written> wordsShown(const InkFrame& frame) {
+    std::vector<Written> written;
+    eachShowing(
+        frame, [](const InkTexture& texture) { return !texture.text().empty(); },
+        [&](const Quad&, const InkTexture& texture, const InkFrame::Showing& shows) {
+            written.push_back({texture.text(), shows.box});
+        });
+    return written;
+}
+
+std::vector<Vec2> inkedPoints(const InkFrame& frame, const std::string& pattern, float apart) {
     return overWindow(apart, [&](Rect square) {
         return inked(frame, square.center(), pattern) ? std::optional(square.center())
                                                       : std::nullopt;
     });
 }
 
-std::vector<int> inkMap(const Scene& scene, const std::string& pattern) {
-    const InkFrame& frame = frameOf(scene);
+std::vector<int> inkMap(const InkFrame& frame, const std::string& pattern) {
     const Size window = view().windowSize();
     std::vector<int> ink;
     for (std::size_t square = 0; inkMapPoint(square).y < window.height; ++square) {
@@ -131,6 +129,11 @@ std::vector<int> inkMap(const Scene& scene, const std::string& pattern) {
     return ink;
 }
 
+bool reachesSide(const Rect& box) {
+    const float cell = InkFrame::kUnitsPerCell;
+    return box.x < cell || box.right() > view().windowSize().width - cell;
+}
+
 Vec2 inkMapPoint(std::size_t square) {
     const float side = InkFrame::kUnitsPerCell;
     const auto across = static_cast<std::size_t>(std::ceil(view().windowSize().width / side));
@@ -139,9 +142,17 @@ Vec2 inkMapPoint(std::size_t square) {
            side;
 }
 
+std::optional<std::string> wordsOn(const InkFrame& frame, const std::string& pattern) {
+    const std::vector<Seen> seen = look(frame, pattern);
+    if (seen.empty()) return std::nullopt;
+    for (const Written& words : wordsShown(frame)) {
+        if (seen.front().box.contains(words.box.center())) return words.text;
+    }
+    return std::nullopt;
+}
+
 // A thin streak of dirt can run between the middles of two rows.
-std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, float apart) {
-    const InkFrame& frame = frameOf(scene);
+std::vector<Vec2> inkedSquares(const InkFrame& frame, const std::string& pattern, float apart) {
     return overWindow(apart, [&](Rect square) {
         const auto nearer = [&](Vec2 one, Vec2 other) {
             return distance(one, square.center()) < distance(other, square.center());

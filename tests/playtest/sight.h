@@ -5,20 +5,32 @@
 
 #include "app/prelude.h"
 
-// What can be seen of a scene. Points and boxes are in design units of the visible area, and a
-// pattern is a regular expression for a picture's whole name without its ".png".
+// What can be seen of a frame as the renderer was handed it. Points and boxes are in design units
+// of the visible area, and a pattern is a regular expression for a picture's whole name without
+// its ".png".
 namespace quorvamel::playtest {
 
+class InkFrame;
+
+/// A picture as it shows: its box, aim and opacity are where its own pixels show plainly.
 struct Seen {
     const void* identity;  ///< the same for as long as it is the same sprite
     std::string picture;
     std::string on;  ///< the picture of the sprite that carries it, if any
     Rect box;
-    Rect inView;  ///< what the window and scroll lists leave of the box
+    Vec2 aim;
     int opacity;
-    bool inList;  ///< an entry of a scroll list
+    float filled;  ///< the share of its box that it shows in: an upright rectangle fills it
+    bool inList;   ///< drawn within a scroll list
 
-    Vec2 center() const { return inView.center(); }
+    /// Where to touch it: on its own pixels, near the middle of them.
+    Vec2 center() const { return aim; }
+};
+
+/// Words as drawn, where they show.
+struct Written {
+    std::string text;
+    Rect box;
 };
 
 bool matches(const std::string& picture, const std::string& pattern);
@@ -26,21 +38,26 @@ bool matches(const std::string& picture, const std::string& pattern);
 std::string substitute(const std::string& picture, const std::string& pattern,
                        const std::string& replacement);
 
-/// The sprites whose own pixels show in the frame as drawn and whose pictures match, in the
-/// order of the scene graph.
-std::vector<Seen> look(const Scene& scene, const std::string& pattern);
+/// The pictures that show plainly in the frame and whose names match, from back to front.
+std::vector<Seen> look(const InkFrame& frame, const std::string& pattern);
+/// The words that show plainly in the frame, from back to front.
+std::vector<Written> wordsShown(const InkFrame& frame);
+/// The words drawn on the first matching picture that shows, such as the number on a counter.
+std::optional<std::string> wordsOn(const InkFrame& frame, const std::string& pattern);
 
 /// Points where the matching pictures are on top in the frame, in rows that run to and fro: a
 /// sprite's own pixels, and those of an erase mask that still show a copy of one.
-std::vector<Vec2> inkedPoints(const Scene& scene, const std::string& pattern, float apart);
+std::vector<Vec2> inkedPoints(const InkFrame& frame, const std::string& pattern, float apart);
 /// How much of the matching pictures shows at the middle of each square of the window's grid,
 /// where full ink is 255, or -1 where anything else is drawn over them. The squares run in rows
 /// from the bottom up.
-std::vector<int> inkMap(const Scene& scene, const std::string& pattern);
+std::vector<int> inkMap(const InkFrame& frame, const std::string& pattern);
+/// Whether what shows of a picture reaches the left or right side of the window, which may cut it.
+bool reachesSide(const Rect& box);
 /// The middle of a square of inkMap().
 Vec2 inkMapPoint(std::size_t square);
 /// The same, but a square counts if it shows any ink, and its point is the inked one nearest
 /// to its middle.
-std::vector<Vec2> inkedSquares(const Scene& scene, const std::string& pattern, float apart);
+std::vector<Vec2> inkedSquares(const InkFrame& frame, const std::string& pattern, float apart);
 
 }  // namespace quorvamel::playtest

@@ -14,7 +14,12 @@ constexpr float kApart = 10;
 
 class Sight : public testing::Test {
 protected:
-    std::vector<Vec2> dustPoints() { return inkedPoints(session.scene(), kDust, kApart); }
+    /// The scene as it is now, drawn.
+    const InkFrame& frame() {
+        session.look();
+        return session.shown();
+    }
+    std::vector<Vec2> dustPoints() { return inkedPoints(frame(), kDust, kApart); }
 
     /// Rubs the mask out wherever the brush, stamped at these points, reaches.
     void erase(RenderTexture& mask, float left, float right) {
@@ -63,7 +68,7 @@ TEST_F(Sight, SeesOnlyWhatAScrollListLeavesInView) {
         session.scene().emplace<ScrollView>({}, ScrollView::Direction::Vertical, Size{300, 200});
     const Rect view = list.worldBox();
     Sprite& entry = list.content().addSprite(kDust + ".png", {.at = {150, 200}});
-    const std::vector<Vec2> points = inkedPoints(session.scene(), kDust, kApart);
+    const std::vector<Vec2> points = inkedPoints(frame(), kDust, kApart);
     ASSERT_FALSE(entry.worldBox().overlap(view) == entry.worldBox()) << "the entry sticks out";
     const auto inList = [&](Vec2 point) { return !dust.box().contains(point); };
     EXPECT_TRUE(std::ranges::any_of(points, inList));
@@ -157,19 +162,19 @@ TEST_F(Sight, SeesNothingOfASpriteThatTheFrameDoesNotShow) {
     };
     for (const auto& [way, add] : ways) {
         Sprite& added = add();
-        EXPECT_TRUE(look(session.scene(), kDust).empty()) << way;
+        EXPECT_TRUE(look(frame(), kDust).empty()) << way;
         EXPECT_TRUE(dustPoints().empty()) << way;
         added.visible = false;
         dust.visible = true;
-        EXPECT_EQ(look(session.scene(), kDust).size(), 1u) << way;
+        EXPECT_EQ(look(frame(), kDust).size(), 1u) << way;
     }
 }
 
 TEST_F(Sight, SeesNothingOfAPictureThatCannotBeRead) {
     Sprite& unread = layer.addSprite("V1_Unreadable_Dust.png", {.at = {700, 320}});
     unread.size = dust.size;
-    EXPECT_TRUE(look(session.scene(), "V1_Unreadable_Dust").empty());
-    EXPECT_TRUE(inkedPoints(session.scene(), "V1_Unreadable_Dust", kApart).empty());
+    EXPECT_TRUE(look(frame(), "V1_Unreadable_Dust").empty());
+    EXPECT_TRUE(inkedPoints(frame(), "V1_Unreadable_Dust", kApart).empty());
 }
 
 TEST_F(Sight, SeesAMasksCopyWhereTheMaskIsDrawn) {

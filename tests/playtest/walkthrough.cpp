@@ -69,6 +69,12 @@ void carry(Player& player, const Seen& thing, const std::string& target, Vec2 ti
     player.wait(0.9);
 }
 
+/// The hand points up and to the left, with the tip of its finger in a glow near the top left
+/// corner of its picture.
+Vec2 fingertip(const Seen& hand) {
+    return {hand.box.x + 0.18f * hand.box.width, hand.box.top() - 0.18f * hand.box.height};
+}
+
 /// Where the hand starts and ends: its one long leap is the one from the end back to the start.
 std::optional<std::pair<Vec2, Vec2>> watchHand(Player& player) {
     std::pair<Vec2, Vec2> way;
@@ -77,19 +83,27 @@ std::optional<std::pair<Vec2, Vec2>> watchHand(Player& player) {
         player.session().frame();
         const std::optional<Seen> hand = player.find(kHandHint);
         if (!hand || !last) return std::nullopt;
-        const std::pair leap(hand->box.center(), last->box.center());
+        const std::pair leap(fingertip(*hand), fingertip(*last));
         if (distance(leap.first, leap.second) > distance(way.first, way.second)) way = leap;
         last = hand;
     }
     return way;
 }
 
+/// The thing nearest to the tapping hint, which a child takes to be the one that it points at,
+/// if the hint is no farther from it than its own size.
 std::optional<Seen> hinted(const Player& player, const std::string& thing) {
     const std::optional<Seen> hint = player.find(kTapHint);
-    for (const Seen& candidate : hint ? player.look(thing) : std::vector<Seen>{}) {
-        if (candidate.box.intersects(hint->box)) return candidate;
-    }
-    return std::nullopt;
+    if (!hint) return std::nullopt;
+    const Vec2 middle = hint->box.center();
+    const auto away = [&](const Seen& candidate) {
+        return distance(candidate.box.clamp(middle), middle);
+    };
+    const std::vector<Seen> candidates = player.look(thing);
+    const auto nearest = std::ranges::min_element(candidates, {}, away);
+    if (nearest == candidates.end() || away(*nearest) > std::max(hint->box.width, hint->box.height))
+        return std::nullopt;
+    return *nearest;
 }
 
 /// Whether less dirt shows now than before where the strokes went, leaving out where anything,
@@ -138,7 +152,7 @@ public:
         return true;
     }
 
-    /// The tool as it shows now. Its box is whole where the window cuts it.
+    /// The tool as it shows now.
     std::optional<Seen> seen(const Player& player) const {
         if (!identity_) return nearest(player);
         for (const Seen& thing : player.look(tool_)) {
@@ -245,18 +259,18 @@ Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
         if (!pickUp(player, tool)) return;
         InHand inHand(player, tool);
         const std::vector<Vec2> points =
-            inkedSquares(player.session().scene(), dirt, kStrokesApart);
+            inkedSquares(player.session().shown(), dirt, kStrokesApart);
         std::vector<int> before;
         strokeOver(player, points, tip, [&](long stroke) {
             if (stroke % kStrokesBetweenGlances != 0 && stroke > kStrokesToSee) return true;
             if (!inHand.follows(player)) return false;
             // The first stroke may lay the dirt into a mask, which shows it a little otherwise.
-            if (stroke == 0) before = inkMap(player.session().scene(), dirt);
+            if (stroke == 0) before = inkMap(player.session().shown(), dirt);
             // The game may count the step as done by itself, but the dirt is to go where it
             // is rubbed.
             const std::span rubbed(points.begin() + 1, points.begin() + stroke + 1);
             if (stroke == kStrokesToSee &&
-                !clearsAny(before, inkMap(player.session().scene(), dirt), rubbed)) {
+                !clearsAny(before, inkMap(player.session().shown(), dirt), rubbed)) {
                 throw Stuck(fmt::format("stuck in {}: strokes of {} over {} cleared nothing of it",
                                         player.sceneName(), tool, dirt));
             }
@@ -269,7 +283,7 @@ Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
 Step spreading(std::string name, std::string tool, std::string surface, Vec2 tip) {
     const auto act = [tool, surface = std::move(surface), tip](Player& player) {
         if (pickUp(player, tool))
-            strokeOver(player, inkedSquares(player.session().scene(), surface, kStrokesApart), tip);
+            strokeOver(player, inkedSquares(player.session().shown(), surface, kStrokesApart), tip);
     };
     return {std::move(name), seeing(std::move(tool)), act};
 }

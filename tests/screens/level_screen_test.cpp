@@ -1,4 +1,5 @@
 #include "app/build_settings.h"
+#include "levels/level_fixture.h"
 #include "screens/menus_fixture.h"
 
 namespace quorvamel::playtest {
@@ -22,8 +23,9 @@ protected:
         }
     }
 
-    float xOf(const std::string& picture) const {
-        return player.find(picture).value().box.center().x;
+    /// Where the street has put a picture, finer than the player sees it.
+    float xOf(const std::string& picture) {
+        return spriteOf(session.scene(), picture)->worldBox().center().x;
     }
 
     void drag(Vec2 from, Vec2 by) {

@@ -19,10 +19,11 @@ void sweepWebs(Player& player) {
     }
 }
 
-/// The fallen vase, and the picture for as long as it hangs askew and so looks much wider.
+/// The fallen vase, and the picture for as long as it hangs askew and so fills much less of its
+/// box than an upright frame.
 std::optional<Seen> crookedThing(const Player& player) {
     for (const Seen& thing : player.look("V4_TapItem_[12]")) {
-        const bool askew = thing.box.width > 110;
+        const bool askew = thing.filled < 0.75f;
         if (thing.picture == "V4_TapItem_1" || askew) return thing;
     }
     return std::nullopt;

@@ -24,7 +24,9 @@ const std::string kPlaces[] = {
 
 std::optional<Seen> wantedPlace(const Player& player) {
     const std::optional<Seen> place = player.find(kPlaces[player.wantedLevel - 1]);
-    return place && place->inView.width > 0.7f * place->box.width ? place : std::nullopt;
+    const float window = view().windowSize().width;
+    return place && (!reachesSide(place->box) || place->box.width > 0.7f * window) ? place
+                                                                                   : std::nullopt;
 }
 
 /// Rooms 7 and 8 of the doll's house lie beneath rooms 5 and 6, not after them.

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "playtest/ink_renderer.h"
+#include "playtest/player.h"
+
+// Faults that a child meets, each put in on the way from the engine to the renderer: the player
+// and the tests are to notice every one of them.
+namespace quorvamel::playtest {
+namespace {
+
+/// What a fault changes on the way to the renderer.
+struct Fault {
+    std::function<void(std::vector<Quad>&)> frame;  ///< in each frame's quads
+    std::function<std::string(const std::string&)> text;
+};
+
+/// Passes everything on to another renderer, as the fault changes it.
+class FaultyRenderer : public Renderer {
+public:
+    FaultyRenderer(std::unique_ptr<Renderer> inner, Fault fault)
+        : inner_(std::move(inner)), fault_(std::move(fault)) {}
+
+    Size frameSize() const override { return inner_->frameSize(); }
+    std::unique_ptr<Texture> loadPicture(const std::filesystem::path& file, Size size) override {
+        return inner_->loadPicture(file, size);
+    }
+    std::unique_ptr<Texture> renderText(const std::filesystem::path& font, const std::string& text,
+                                        const TextStyle& style) override {
+        return inner_->renderText(font, fault_.text ? fault_.text(text) : text, style);
+    }
+    std::unique_ptr<Texture> createTarget(Size size) override { return inner_->createTarget(size); }
+    void drawInto(Texture& target, std::span<const Quad> quads) override {
+        inner_->drawInto(target, quads);
+    }
+    void drawFrame(Size area, std::span<const Quad> quads) override {
+        quads_.assign(quads.begin(), quads.end());
+        if (fault_.frame) fault_.frame(quads_);
+        inner_->drawFrame(area, quads_);
+    }
+    Image readFrame() override { return inner_->readFrame(); }
+    void present() override { inner_->present(); }
+
+private:
+    std::unique_ptr<Renderer> inner_;
+    Fault fault_;
+    std::vector<Quad> quads_;
+};
+
+bool shows(const Quad& quad, const std::string& picture) {
+    const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
+    return texture && *texture->at({0.5f, 0.5f}).picture == picture;
+}
+
+/// The picture drawn beside where the game put it, 80 units from where it takes a touch.
+Fault drawnAway(std::string picture) {
+    return {.frame = [=](std::vector<Quad>& quads) {
+        for (Quad& quad : quads) {
+            if (!shows(quad, picture)) continue;
+            float left = quad.corners[0].position.x;
+            float right = left;
+            for (const Vertex& corner : quad.corners) {
+                left = std::min(left, corner.position.x);
+                right = std::max(right, corner.position.x);
+            }
+            const float across = right - left + 80;
+            const float away = left > across ? -across : across;
+            for (Vertex& corner : quad.corners) corner.position.x += away;
+        }
+    }};
+}
+
+Fault drawnAtOpacity(std::string picture, int opacity) {
+    return {.frame = [=](std::vector<Quad>& quads) {
+        for (Quad& quad : quads) {
+            if (shows(quad, picture)) quad.opacity = opacity;
+        }
+    }};
+}
+
+Fault leftOut(std::string picture) {
+    return {.frame = [=](std::vector<Quad>& quads) {
+        std::erase_if(quads, [&](const Quad& quad) { return shows(quad, picture); });
+    }};
+}
+
+/// Numbers drawn as the text that they had first.
+Fault numbersDrawnAsZero() {
+    return {.text = [](const std::string& text) {
+        return !text.empty() && std::ranges::all_of(text, ::isdigit) ? "0" : text;
+    }};
+}
+
+/// What the fault is to stop: it throws Stuck if it cannot be done.
+using Play = std::function<void(Session&, Player&)>;
+
+void toTheFirstLevel(Session&, Player& player) {
+    player.reachLevel(1);
+}
+
+void throughTheSlide(Session& session, Player& player) {
+    session.goToLevel(2);
+    player.finishLevel();
+}
+
+void readTheCoins(Session& session, Player& player) {
+    setCoins(44);
+    session.goToLevel(8);
+    session.wait(3);
+    const std::optional<std::string> coins = player.readOn("MainCoinPanel");
+    if (coins != "44") throw Stuck("the counter reads " + coins.value_or("nothing"));
+}
+
+struct Case {
+    const char* name;
+    Fault fault;
+    Play play;
+};
+
+void PrintTo(const Case& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class Faults : public testing::TestWithParam<Case> {};
+
+TEST_P(Faults, AreNoticed) {
+    Session session({.wrapRenderer = [](std::unique_ptr<Renderer> renderer) {
+        return std::make_unique<FaultyRenderer>(std::move(renderer), GetParam().fault);
+    }});
+    Player player(session);
+    EXPECT_THROW(GetParam().play(session, player), Stuck) << "the fault went unnoticed";
+}
+
+// Or the play could not tell the fault from anything else.
+TEST_P(Faults, LeaveThePlayGoingWithoutThem) {
+    Session session;
+    Player player(session);
+    EXPECT_NO_THROW(GetParam().play(session, player));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnTheWayToTheRenderer, Faults,
+    testing::Values(Case{"ThePlayButtonDrawnAway", drawnAway("MS_Play"), toTheFirstLevel},
+                    Case{"TheRollerDrawnAway", drawnAway("V1_Tool_DirtRoller"), throughTheSlide},
+                    Case{"NextDrawnAway", drawnAway("NextBtn"), throughTheSlide},
+                    Case{"ThePlayButtonAlmostClear", drawnAtOpacity("MS_Play", 6), toTheFirstLevel},
+                    Case{"NextAlmostClear", drawnAtOpacity("NextBtn", 6), throughTheSlide},
+                    Case{"ThePlayButtonLeftOut", leftOut("MS_Play"), toTheFirstLevel},
+                    Case{"TheCoinsDrawnAsZero", numbersDrawnAsZero(), readTheCoins}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvamel::playtest

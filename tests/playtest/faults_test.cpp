@@ -39,6 +39,7 @@ public:
         inner_->drawFrame(area, quads_);
     }
     Image readFrame() override { return inner_->readFrame(); }
+    void keepTargets() override { inner_->keepTargets(); }
     void present() override { inner_->present(); }
 
 private:

@@ -72,6 +72,8 @@ void Session::launch() {
     };
     game_.emplace(makeBackends(), std::move(settings), host_, analytics_);
     host_.reportLoadedAds();
+    // What the launch saved is told of before the first frame, however fast the disk.
+    game_->engine().store.waitUntilWritten();
     game_->engine().step(0);
     game_->engine().draw();
     game_->engine().store.waitUntilWritten();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <bit>
 #include <deque>
 #include <map>
 
@@ -147,6 +148,40 @@ std::shared_ptr<const Alpha> alphaOf(const std::filesystem::path& picture) {
     return alpha;
 }
 
+/// Mixes a word into a key, so that keys of different lists of words differ but by chance, one
+/// in 2^64.
+std::uint64_t mixed(std::uint64_t key, std::uint64_t word) {
+    std::uint64_t mix = key ^ (word + 0x9e3779b97f4a7c15 + (key << 6) + (key >> 2));
+    mix = (mix ^ (mix >> 30)) * 0xbf58476d1ce4e5b9;
+    mix = (mix ^ (mix >> 27)) * 0x94d049bb133111eb;
+    return mix ^ (mix >> 31);
+}
+
+/// All that a quad lays on the cells, but for what its texture holds: where, from which texture,
+/// how, and for which node.
+std::uint64_t keyOf(const Quad& quad) {
+    std::uint64_t key = 0;
+    const auto add = [&](auto word) {
+        if constexpr (std::is_same_v<decltype(word), float>)
+            key = mixed(key, std::bit_cast<std::uint32_t>(word));
+        else
+            key = mixed(key, static_cast<std::uint64_t>(word));
+    };
+    add(reinterpret_cast<std::uintptr_t>(quad.texture));
+    for (const Vertex& corner : quad.corners) {
+        for (const Vec2 point : {corner.position, corner.source}) {
+            add(point.x);
+            add(point.y);
+        }
+    }
+    for (const float side : {quad.clip.x, quad.clip.y, quad.clip.width, quad.clip.height})
+        add(side);
+    add(quad.opacity);
+    add(static_cast<int>(quad.blend));
+    add(reinterpret_cast<std::uintptr_t>(quad.node));
+    return key;
+}
+
 int alphaOf(InkTexture::Sample source, const Quad& quad) {
     return source.alpha * std::clamp(quad.opacity, 0, kOpaque) / kOpaque;
 }
@@ -160,10 +195,10 @@ int under(int alpha, int over) {
 InkTexture::InkTexture(std::unique_ptr<Texture> inner, std::filesystem::path picture)
     : inner_(std::move(inner)),
       file_(std::move(picture)),
-      picture_(file_.empty() ? 0 : names().numberOf(file_.stem().string())) {
+      picture_(file_.empty() ? 0 : names().numberOf(file_.stem().string())),
+      version_(++drawings_) {
     size = inner_->size;
     ink = inner_->ink;
-    ++drawings_;
 }
 
 InkTexture::InkTexture(std::unique_ptr<Texture> inner, Size target)
@@ -172,10 +207,17 @@ InkTexture::InkTexture(std::unique_ptr<Texture> inner, Size target)
       height_(pixels(target.height / kUnitsPerPixel)),
       alpha_(static_cast<std::size_t>(width_ * height_)),
       pictures_(alpha_.size()),
+      blocksAcross_((width_ + kBlock - 1) / kBlock),
       read_(true) {
     size = inner_->size;
     ink = inner_->ink;
-    ++drawings_;
+    version_ = ++drawings_;
+    blockVersions_.assign(
+        static_cast<std::size_t>(blocksAcross_ * ((height_ + kBlock - 1) / kBlock)), version_);
+}
+
+InkTexture::~InkTexture() {
+    for (InkFrame* frame : InkFrame::all()) frame->losing(*this);
 }
 
 std::unique_ptr<InkTexture> InkTexture::ofText(std::unique_ptr<Texture> inner, std::string text) {
@@ -215,14 +257,48 @@ Ink InkTexture::at(Vec2 share) const {
 }
 
 void InkTexture::draw(std::span<const Quad> quads) {
-    ++drawings_;
+    version_ = ++drawings_;
     for (const Quad& quad : quads) draw(quad);
 }
 
 void InkTexture::draw(const Quad& quad) {
+    const InkFrame::Placement placed = placementOf(quad, kUnitsPerPixel);
+    changed(placed.area.overlap(gridOf(width_, height_)));
     rasterize(
-        quad, placementOf(quad, kUnitsPerPixel), width_, gridOf(width_, height_), kUnitsPerPixel,
-        [](int) { return true; }, [&](int pixel, Sample source) { blend(pixel, source, quad); });
+        quad, placed, width_, gridOf(width_, height_), kUnitsPerPixel, [](int) { return true; },
+        [&](int pixel, Sample source) { blend(pixel, source, quad); });
+}
+
+void InkTexture::changed(const Rect& pixels) {
+    if (pixels.empty()) return;
+    for (int row = static_cast<int>(pixels.y) / kBlock;
+         row * kBlock < static_cast<int>(std::ceil(pixels.top())); ++row) {
+        for (int column = static_cast<int>(pixels.x) / kBlock;
+             column * kBlock < static_cast<int>(std::ceil(pixels.right())); ++column)
+            blockVersions_[static_cast<std::size_t>(row * blocksAcross_ + column)] = version_;
+    }
+}
+
+// A picture read from a file never changes. What is drawn into is looked up a pixel beyond the
+// shares each way, for a point on a block's edge may be sampled from either side of it.
+long InkTexture::versionWithin(const Rect& shares) const {
+    if (blockVersions_.empty()) return version_;
+    const Rect pixels =
+        Rect{shares.x * static_cast<float>(width_) - 1, shares.y * static_cast<float>(height_) - 1,
+             shares.width * static_cast<float>(width_) + 2,
+             shares.height * static_cast<float>(height_) + 2}
+            .overlap(gridOf(width_, height_));
+    long newest = 0;
+    if (pixels.empty()) return newest;
+    for (int row = static_cast<int>(pixels.y) / kBlock;
+         row * kBlock < static_cast<int>(std::ceil(pixels.top())); ++row) {
+        for (int column = static_cast<int>(pixels.x) / kBlock;
+             column * kBlock < static_cast<int>(std::ceil(pixels.right())); ++column) {
+            newest = std::max(
+                newest, blockVersions_[static_cast<std::size_t>(row * blocksAcross_ + column)]);
+        }
+    }
+    return newest;
 }
 
 void InkTexture::blend(int pixel, Sample source, const Quad& quad) {
@@ -242,6 +318,33 @@ const std::string& Shown::pictureName() const {
     return names().byNumber[picture];
 }
 
+InkFrame::InkFrame() {
+    all().push_back(this);
+}
+
+InkFrame::~InkFrame() {
+    std::erase(all(), this);
+}
+
+// Kept to the very end, since textures may go as late as the program does.
+std::vector<InkFrame*>& InkFrame::all() {
+    static auto* frames = new std::vector<InkFrame*>;
+    return *frames;
+}
+
+const InkFrame::Source* InkFrame::sourceOf(std::size_t quad) const {
+    return sources_[quad] ? &*sources_[quad] : nullptr;
+}
+
+void InkFrame::losing(const InkTexture& texture) {
+    if (complete_ ||
+        std::ranges::none_of(quads_, [&](const Quad& quad) { return quad.texture == &texture; }))
+        return;
+    place();
+    compose(gridOf(width_, height_));
+    complete_ = true;
+}
+
 void InkFrame::draw(Size window, std::span<const Quad> quads) {
     const int width = pixels(window.width / kUnitsPerCell);
     const int height = pixels(window.height / kUnitsPerCell);
@@ -252,8 +355,15 @@ void InkFrame::draw(Size window, std::span<const Quad> quads) {
     height_ = height;
     drawings_ = InkTexture::drawings();
     quads_.assign(quads.begin(), quads.end());
+    sources_.clear();
+    for (const Quad& quad : quads_) {
+        const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
+        sources_.push_back(texture ? std::optional(Source{&texture->pictureName(), texture->text()})
+                                   : std::nullopt);
+    }
     area_ = Rect::of(window);
     placed_ = false;
+    complete_ = false;
 }
 
 // Most frames are never looked at, so each is placed when first looked at.
@@ -261,20 +371,45 @@ void InkFrame::place() const {
     if (std::exchange(placed_, true)) return;
     const int width = width_;
     const int height = height_;
-    cells_.resize(static_cast<std::size_t>(width * height));
-    tilesAcross_ = (width + kTile - 1) / kTile;
-    composed_.assign(static_cast<std::size_t>(tilesAcross_ * ((height + kTile - 1) / kTile)),
-                     false);
+    const auto tiles =
+        static_cast<std::size_t>(((width + kTile - 1) / kTile) * ((height + kTile - 1) / kTile));
+    if (cells_.size() != static_cast<std::size_t>(width * height) ||
+        tilesAcross_ != (width + kTile - 1) / kTile) {
+        cells_.assign(static_cast<std::size_t>(width * height), Cell{});
+        tilesAcross_ = (width + kTile - 1) / kTile;
+        drawnFrom_.assign(tiles, 0);
+    }
+    tileQuads_.assign(tiles, 1);
     placements_.clear();
     areas_.clear();
-    showings_.clear();
     for (const Quad& quad : quads_) {
         Placement& placed = placements_.emplace_back(placementOf(quad, kUnitsPerCell));
         placed.area = placed.area.overlap(gridOf(width, height));
         if (placed.area.empty()) continue;
         const auto [found, isNew] = areas_.try_emplace(quad.node, placed.area);
         if (!isNew) found->second = found->second.united(placed.area);
+        const std::uint64_t key = keyOf(quad);
+        for (int row = static_cast<int>(placed.area.y) / kTile;
+             row * kTile < static_cast<int>(std::ceil(placed.area.top())); ++row) {
+            for (int column = static_cast<int>(placed.area.x) / kTile;
+                 column * kTile < static_cast<int>(std::ceil(placed.area.right())); ++column) {
+                const Rect tile{static_cast<float>(column * kTile), static_cast<float>(row * kTile),
+                                kTile, kTile};
+                const long version = placed.source
+                                         ? placed.source->versionWithin(
+                                               placed.toSource.bounds(tile.overlap(placed.area)))
+                                         : 0;
+                std::uint64_t& tileKey =
+                    tileQuads_[static_cast<std::size_t>(row * tilesAcross_ + column)];
+                tileKey = mixed(mixed(tileKey, key), static_cast<std::uint64_t>(version));
+            }
+        }
     }
+    std::erase_if(showings_,
+                  [&](const auto& measured) { return !areas_.contains(measured.first); });
+    composed_.resize(tiles);
+    for (std::size_t tile = 0; tile < tiles; ++tile)
+        composed_[tile] = drawnFrom_[tile] == tileQuads_[tile];
 }
 
 // Cells are drawn a tile at a time, when first looked at, since most looks are at a few sprites.
@@ -287,8 +422,7 @@ bool InkFrame::compose(const Rect& cells, const std::function<bool(const Rect&)>
                                    static_cast<float>(row * kTile), kTile, kTile}
                                   .overlap(gridOf(width_, height_));
             const auto index = static_cast<std::size_t>(row * tilesAcross_ + column);
-            if (!composed_[index]) composeTile(tile);
-            composed_[index] = true;
+            if (!composed_[index]) composeTile(tile, index);
             if (done && done(tile.overlap(cells))) return true;
         }
     }
@@ -297,7 +431,9 @@ bool InkFrame::compose(const Rect& cells, const std::function<bool(const Rect&)>
 
 // From the front to the back, so that a cell is done once nothing more would show through it.
 // Light that is added takes nothing away from what lies below.
-void InkFrame::composeTile(const Rect& tile) const {
+void InkFrame::composeTile(const Rect& tile, std::size_t index) const {
+    composed_[index] = true;
+    drawnFrom_[index] = tileQuads_[index];
     for (int y = static_cast<int>(tile.y); y < static_cast<int>(tile.top()); ++y) {
         std::fill_n(cells_.begin() + y * width_ + static_cast<int>(tile.x),
                     static_cast<int>(tile.width), Cell{});
@@ -321,53 +457,133 @@ void InkFrame::composeTile(const Rect& tile) const {
     }
 }
 
+// A node shows as it did for as long as the quads over its cells stay the same, and where only
+// some of them change, only their tiles are measured again.
 const InkFrame::Showing* InkFrame::showing(const void* node) const {
     place();
-    const auto [found, isNew] = showings_.try_emplace(node);
-    if (isNew) found->second = measure(node);
-    return found->second ? &*found->second : nullptr;
+    const auto area = areas_.find(node);
+    if (area == areas_.end()) return nullptr;
+    const Rect& cells = area->second;
+    Measured& measured = showings_[node];
+    const int firstRow = static_cast<int>(cells.y) / kTile;
+    const int firstColumn = static_cast<int>(cells.x) / kTile;
+    const int rows = (static_cast<int>(std::ceil(cells.top())) - 1) / kTile - firstRow + 1;
+    const int columns = (static_cast<int>(std::ceil(cells.right())) - 1) / kTile - firstColumn + 1;
+    if (measured.area != cells || !measured.measured) {
+        measured = {cells, std::vector<std::uint64_t>(static_cast<std::size_t>(rows * columns)),
+                    std::vector<Part>(static_cast<std::size_t>(rows * columns)), std::nullopt,
+                    false};
+    }
+    bool changed = !measured.measured;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int tile = (firstRow + row) * tilesAcross_ + firstColumn + column;
+            const auto part = static_cast<std::size_t>(row * columns + column);
+            if (measured.tiles[part] == tileQuads_[static_cast<std::size_t>(tile)] &&
+                measured.measured)
+                continue;
+            composeTileAt(firstColumn + column, firstRow + row);
+            measured.tiles[part] = tileQuads_[static_cast<std::size_t>(tile)];
+            measured.parts[part] = partOf(node, cells, firstColumn + column, firstRow + row);
+            changed = true;
+        }
+    }
+    if (changed) measured.showing = showingOf(node, measured.parts);
+    measured.measured = true;
+    return measured.showing ? &*measured.showing : nullptr;
 }
 
-std::optional<InkFrame::Showing> InkFrame::measure(const void* node) const {
-    const auto area = areas_.find(node);
-    if (area == areas_.end()) return std::nullopt;
-    compose(area->second);
-    const auto eachPlainCell = [&](const auto& visit) {
-        const Rect& cells = area->second;
-        for (int y = static_cast<int>(cells.y); y < static_cast<int>(std::ceil(cells.top())); ++y) {
-            for (int x = static_cast<int>(cells.x); x < static_cast<int>(std::ceil(cells.right()));
-                 ++x) {
-                int alpha = 0;
-                for (const Shown& shown :
-                     cells_[static_cast<std::size_t>(y * width_ + x)].pictures()) {
-                    if (shown.node == node) alpha = std::max<int>(alpha, shown.alpha);
-                }
-                if (alpha >= kPlain) visit(x, y, alpha);
-            }
+void InkFrame::composeTileAt(int column, int row) const {
+    const auto index = static_cast<std::size_t>(row * tilesAcross_ + column);
+    if (composed_[index]) return;
+    composeTile(
+        Rect{static_cast<float>(column * kTile), static_cast<float>(row * kTile), kTile, kTile}
+            .overlap(gridOf(width_, height_)),
+        index);
+}
+
+int InkFrame::alphaAt(const void* node, int x, int y) const {
+    int alpha = 0;
+    for (const Shown& shown : cells_[static_cast<std::size_t>(y * width_ + x)].pictures()) {
+        if (shown.node == node) alpha = std::max<int>(alpha, shown.alpha);
+    }
+    return alpha;
+}
+
+InkFrame::Part InkFrame::partOf(const void* node, const Rect& cells, int column, int row) const {
+    Part part;
+    const int right =
+        std::min({(column + 1) * kTile, width_, static_cast<int>(std::ceil(cells.right()))});
+    const int top =
+        std::min({(row + 1) * kTile, height_, static_cast<int>(std::ceil(cells.top()))});
+    for (int y = std::max(row * kTile, static_cast<int>(cells.y)); y < top; ++y) {
+        for (int x = std::max(column * kTile, static_cast<int>(cells.x)); x < right; ++x) {
+            const int alpha = alphaAt(node, x, y);
+            if (alpha < kPlain) continue;
+            if (part.plain++ == 0) part.low = part.high = {x, y};
+            part.low = {std::min(part.low.x, x), std::min(part.low.y, y)};
+            part.high = {std::max(part.high.x, x), std::max(part.high.y, y)};
+            part.alpha = std::max(part.alpha, alpha);
         }
-    };
+    }
+    return part;
+}
+
+// The aim is the plain cell nearest to the middle of the box, the lowest row and then the
+// leftmost of those as near. Tiles are searched from the nearest, until none can hold a nearer.
+std::optional<InkFrame::Showing> InkFrame::showingOf(const void* node,
+                                                     std::span<const Part> parts) const {
     std::optional<Rect> box;
     int alpha = 0;
     int plain = 0;
-    eachPlainCell([&](int x, int y, int shown) {
-        const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
-        box = box ? box->united(cell) : cell;
-        alpha = std::max(alpha, shown);
-        ++plain;
-    });
+    for (const Part& part : parts) {
+        if (part.plain == 0) continue;
+        const Rect cells = Rect::between(
+            {static_cast<float>(part.low.x), static_cast<float>(part.low.y)},
+            {static_cast<float>(part.high.x + 1), static_cast<float>(part.high.y + 1)});
+        box = box ? box->united(cells) : cells;
+        alpha = std::max(alpha, part.alpha);
+        plain += part.plain;
+    }
     if (!box) return std::nullopt;
     const Vec2 middle = box->center();
-    Vec2 aim;
-    float nearest = std::numeric_limits<float>::max();
-    eachPlainCell([&](int x, int y, int) {
-        const Vec2 cell{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-        const Vec2 apart = cell - middle;
-        if (apart.x * apart.x + apart.y * apart.y < nearest) {
-            nearest = apart.x * apart.x + apart.y * apart.y;
-            aim = cell;
+    const auto apartSquared = [&](Vec2 point) {
+        const Vec2 apart = point - middle;
+        return apart.x * apart.x + apart.y * apart.y;
+    };
+    std::vector<std::pair<float, const Part*>> nearestFirst;
+    for (const Part& part : parts) {
+        if (part.plain == 0) continue;
+        const Vec2 closest{std::clamp(middle.x, static_cast<float>(part.low.x) + 0.5f,
+                                      static_cast<float>(part.high.x) + 0.5f),
+                           std::clamp(middle.y, static_cast<float>(part.low.y) + 0.5f,
+                                      static_cast<float>(part.high.y) + 0.5f)};
+        nearestFirst.emplace_back(apartSquared(closest), &part);
+    }
+    std::ranges::sort(nearestFirst, {}, &std::pair<float, const Part*>::first);
+    struct Nearest {
+        float apart = std::numeric_limits<float>::max();
+        int x = 0;
+        int y = 0;
+        bool isBefore(float otherApart, int otherX, int otherY) const {
+            return std::tie(apart, y, x) < std::tie(otherApart, otherY, otherX);
         }
-    });
+    } nearest;
+    for (const auto& [bound, part] : nearestFirst) {
+        if (bound > nearest.apart * 1.0001f + 1e-4f) break;
+        // A part kept from an earlier frame may lie in a tile drawn since from other quads.
+        composeTileAt(part->low.x / kTile, part->low.y / kTile);
+        for (int y = part->low.y; y <= part->high.y; ++y) {
+            for (int x = part->low.x; x <= part->high.x; ++x) {
+                if (alphaAt(node, x, y) < kPlain) continue;
+                const float apart =
+                    apartSquared({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+                if (!nearest.isBefore(apart, x, y)) nearest = {apart, x, y};
+            }
+        }
+    }
     const Transform toUnits = Transform::stretch(kUnitsPerCell);
+    const Vec2 aim{static_cast<float>(nearest.x) + 0.5f, static_cast<float>(nearest.y) + 0.5f};
     return Showing{toUnits.bounds(*box), toUnits(aim), alpha,
                    static_cast<float>(plain) / (box->width * box->height)};
 }

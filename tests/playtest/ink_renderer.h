@@ -35,6 +35,8 @@ public:
     InkTexture(std::unique_ptr<Texture> inner, Size size);
     /// Text, which keeps the words that it was made from.
     static std::unique_ptr<InkTexture> ofText(std::unique_ptr<Texture> inner, std::string text);
+    /// A frame may still be looked at once a texture of it is gone, so it takes what it needs.
+    ~InkTexture() override;
 
     /// Design units to a pixel of what is drawn into: the player looks no closer than that.
     static constexpr float kUnitsPerPixel = 3;
@@ -54,11 +56,17 @@ public:
 
     /// How often any texture has been drawn into: what was seen of one may have changed since.
     static long drawings() { return drawings_; }
+    /// Tells the pixels within these shares of the size apart from those they had before and
+    /// from any other texture's.
+    long versionWithin(const Rect& shares) const;
 
 private:
     void readFile() const;
     void draw(const Quad& quad);
     void blend(int pixel, Sample source, const Quad& quad);
+    /// Where what is drawn into has changed, in blocks of kBlock pixels each way.
+    static constexpr int kBlock = 16;
+    void changed(const Rect& pixels);
 
     static inline long drawings_ = 0;
 
@@ -66,10 +74,13 @@ private:
     std::filesystem::path file_;
     std::string text_;
     std::uint16_t picture_ = 0;
+    long version_ = 0;
     mutable int width_ = 0;
     mutable int height_ = 0;
     mutable std::vector<std::uint8_t> alpha_;  ///< rows from the bottom
     std::vector<std::uint16_t> pictures_;      ///< for each pixel, if drawn into
+    std::vector<long> blockVersions_;          ///< the version of each block, if drawn into
+    int blocksAcross_ = 0;
     mutable bool read_ = false;
 };
 
@@ -87,6 +98,19 @@ struct Shown {
 /// from the top down, as far as anything shows of them through what is drawn over them.
 class InkFrame {
 public:
+    InkFrame();
+    ~InkFrame();
+    InkFrame(const InkFrame&) = delete;
+    InkFrame& operator=(const InkFrame&) = delete;
+
+    /// What a quad was drawn from, as it was when the frame was drawn.
+    struct Source {
+        const std::string* picture;  ///< the picture's name; empty for text or what is drawn into
+        std::string words;           ///< the words of text
+        const std::string& pictureName() const { return *picture; }
+        const std::string& text() const { return words; }
+    };
+
     /// Fainter than this, a child sees nothing of a picture: it changes a colour by fewer than
     /// this many steps in 255.
     static constexpr int kFaintest = 5;
@@ -118,8 +142,14 @@ public:
     };
     /// Where the node's own pixels show plainly; null if nowhere.
     const Showing* showing(const void* node) const;
-    /// The quads as the renderer was handed them, from back to front.
+    /// The quads as the renderer was handed them, from back to front. Their textures may be gone.
     std::span<const Quad> quads() const { return quads_; }
+    /// What the quad of this place in quads() was drawn from; null for plain colour.
+    const Source* sourceOf(std::size_t quad) const;
+    /// Draws all of the frame's cells if the texture is one of the frame's: it is about to go.
+    void losing(const InkTexture& texture);
+    /// The frames that textures tell when they go.
+    static std::vector<InkFrame*>& all();
     /// The area that the frame covers, in design units.
     Rect area() const { return area_; }
 
@@ -137,21 +167,49 @@ private:
     /// Makes sure that these cells are drawn, asking after each tile whether that is enough.
     bool compose(const Rect& cells, const std::function<bool(const Rect&)>& done = {}) const;
     void place() const;
-    void composeTile(const Rect& tile) const;
-    std::optional<Showing> measure(const void* node) const;
+    void composeTile(const Rect& tile, std::size_t index) const;
 
     int width_ = 0;
     int height_ = 0;
     mutable int tilesAcross_ = 0;
     mutable std::vector<Cell> cells_;
     mutable std::vector<bool> composed_;
+    /// What each tile's cells were drawn from, and what it would be drawn from now: a tile whose
+    /// quads are the same as when its cells were drawn keeps them, for most of a frame is still.
+    mutable std::vector<std::uint64_t> drawnFrom_;
+    mutable std::vector<std::uint64_t> tileQuads_;
     mutable std::vector<Placement> placements_;
     mutable std::unordered_map<const void*, Rect> areas_;  ///< the cells that each node may cover
     mutable bool placed_ = true;
-    mutable std::unordered_map<const void*, std::optional<Showing>> showings_;
+    /// What a node shows of itself within one tile, in cells.
+    struct Part {
+        struct Cell {
+            int x = 0;
+            int y = 0;
+        };
+        Cell low;
+        Cell high;
+        int alpha = 0;
+        int plain = 0;  ///< cells where it shows plainly
+    };
+    /// Where each node showed, by tile, kept for as long as the tiles stay the same.
+    struct Measured {
+        Rect area;
+        std::vector<std::uint64_t> tiles;  ///< what each tile was drawn from when measured
+        std::vector<Part> parts;
+        std::optional<Showing> showing;
+        bool measured = false;
+    };
+    mutable std::unordered_map<const void*, Measured> showings_;
+    void composeTileAt(int column, int row) const;
+    int alphaAt(const void* node, int x, int y) const;
+    Part partOf(const void* node, const Rect& cells, int column, int row) const;
+    std::optional<Showing> showingOf(const void* node, std::span<const Part> parts) const;
     Rect area_;
     // What the frame was drawn from, for the same frame is looked at many times.
     std::vector<Quad> quads_;
+    std::vector<std::optional<Source>> sources_;
+    bool complete_ = false;  ///< every cell is drawn, and no texture is needed any more
     long drawings_ = -1;
 };
 

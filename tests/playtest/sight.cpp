@@ -24,12 +24,13 @@ std::string carrierOf(const Quad& quad) {
 }
 
 /// Calls `met` with the first quad of each node whose texture passes `wanted` and that shows.
-void eachShowing(
-    const InkFrame& frame, const std::function<bool(const InkTexture&)>& wanted,
-    const std::function<void(const Quad&, const InkTexture&, const InkFrame::Showing&)>& met) {
+void eachShowing(const InkFrame& frame, const std::function<bool(const InkFrame::Source&)>& wanted,
+                 const std::function<void(const Quad&, const InkFrame::Source&,
+                                          const InkFrame::Showing&)>& met) {
     std::unordered_set<const void*> nodes;
-    for (const Quad& quad : frame.quads()) {
-        const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
+    for (std::size_t index = 0; index < frame.quads().size(); ++index) {
+        const Quad& quad = frame.quads()[index];
+        const InkFrame::Source* texture = frame.sourceOf(index);
         if (!texture || !wanted(*texture) || !nodes.insert(quad.node).second) continue;
         if (const InkFrame::Showing* shows = frame.showing(quad.node)) met(quad, *texture, *shows);
     }
@@ -85,10 +86,10 @@ std::vector<Seen> look(const InkFrame& frame, const std::string& pattern) {
     std::vector<Seen> seen;
     eachShowing(
         frame,
-        [&](const InkTexture& texture) {
+        [&](const InkFrame::Source& texture) {
             return !texture.pictureName().empty() && matches(texture.pictureName(), pattern);
         },
-        [&](const Quad& quad, const InkTexture& texture, const InkFrame::Showing& shows) {
+        [&](const Quad& quad, const InkFrame::Source& texture, const InkFrame::Showing& shows) {
             seen.push_back({quad.node, texture.pictureName(), carrierOf(quad), shows.box, shows.aim,
                             shows.alpha, shows.filled, quad.clip != frame.area()});
         });
@@ -98,8 +99,8 @@ std::vector<Seen> look(const InkFrame& frame, const std::string& pattern) {
 std::vector<Written> wordsShown(const InkFrame& frame) {
     std::vector<Written> written;
     eachShowing(
-        frame, [](const InkTexture& texture) { return !texture.text().empty(); },
-        [&](const Quad&, const InkTexture& texture, const InkFrame::Showing& shows) {
+        frame, [](const InkFrame::Source& texture) { return !texture.text().empty(); },
+        [&](const Quad&, const InkFrame::Source& texture, const InkFrame::Showing& shows) {
             written.push_back({texture.text(), shows.box});
         });
     return written;

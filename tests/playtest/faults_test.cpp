@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "app/globals.h"
 #include "playtest/ink_renderer.h"
 #include "playtest/player.h"
+#include "playtest/sight.h"
 
 // Faults that a child meets, each put in on the way from the engine to the renderer: the player
 // and the tests are to notice every one of them.
@@ -12,6 +16,10 @@ namespace {
 /// What a fault changes on the way to the renderer.
 struct Fault {
     std::function<void(std::vector<Quad>&)> frame;  ///< in each frame's quads
+    /// In the quads drawn into a texture, such as a mask.
+    std::function<void(const Texture& target, std::vector<Quad>&)> into;
+    /// Told of each texture made to be drawn into.
+    std::function<void(const Texture& target)> made;
     std::function<std::string(const std::string&)> text;
 };
 
@@ -29,9 +37,16 @@ public:
                                         const TextStyle& style) override {
         return inner_->renderText(font, fault_.text ? fault_.text(text) : text, style);
     }
-    std::unique_ptr<Texture> createTarget(Size size) override { return inner_->createTarget(size); }
+    std::unique_ptr<Texture> createTarget(Size size) override {
+        std::unique_ptr<Texture> target = inner_->createTarget(size);
+        if (target && fault_.made) fault_.made(*target);
+        return target;
+    }
     void drawInto(Texture& target, std::span<const Quad> quads) override {
-        inner_->drawInto(target, quads);
+        if (!fault_.into) return inner_->drawInto(target, quads);
+        std::vector<Quad> changed(quads.begin(), quads.end());
+        fault_.into(target, changed);
+        inner_->drawInto(target, changed);
     }
     void drawFrame(Size area, std::span<const Quad> quads) override {
         quads_.assign(quads.begin(), quads.end());
@@ -51,6 +66,12 @@ private:
 bool shows(const Quad& quad, const std::string& picture) {
     const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
     return texture && *texture->at({0.5f, 0.5f}).picture == picture;
+}
+
+/// Whether a quad draws a picture of its own, not a mask, whose name matches.
+bool draws(const Quad& quad, const std::string& pattern) {
+    const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
+    return texture && !texture->pictureName().empty() && matches(texture->pictureName(), pattern);
 }
 
 /// The picture drawn beside where the game put it, 80 units from where it takes a touch.
@@ -85,6 +106,38 @@ Fault leftOut(std::string picture) {
     }};
 }
 
+/// The stamps that rub a mask out reach none that holds a copy of the dirt, which shows as it was
+/// until the game takes it away.
+Fault stampsReachNo(std::string dirt) {
+    auto masks = std::make_shared<std::set<const Texture*>>();
+    return {.into =
+                [=](const Texture& target, std::vector<Quad>& quads) {
+                    if (std::ranges::any_of(quads, [&](const Quad& quad) {
+                            return quad.blend != Blend::Erase && draws(quad, dirt);
+                        }))
+                        masks->insert(&target);
+                    if (masks->contains(&target))
+                        std::erase_if(quads,
+                                      [](const Quad& quad) { return quad.blend == Blend::Erase; });
+                },
+            .made = [=](const Texture& target) { masks->erase(&target); }};
+}
+
+/// The dirt drawn as opaque as it first was for as long as it is drawn at all, as if rubbing did
+/// not fade it.
+Fault fadesUnseen(std::string dirt) {
+    auto first = std::make_shared<std::map<const void*, int>>();
+    return {.frame = [=](std::vector<Quad>& quads) {
+        std::map<const void*, int> drawn;
+        for (Quad& quad : quads) {
+            if (!draws(quad, dirt)) continue;
+            const auto was = first->find(quad.node);
+            quad.opacity = drawn[quad.node] = was == first->end() ? quad.opacity : was->second;
+        }
+        *first = std::move(drawn);
+    }};
+}
+
 /// Numbers drawn as the text that they had first.
 Fault numbersDrawnAsZero() {
     return {.text = [](const std::string& text) {
@@ -102,6 +155,13 @@ void toTheFirstLevel(Session&, Player& player) {
 void throughTheSlide(Session& session, Player& player) {
     session.goToLevel(2);
     player.finishLevel();
+}
+
+Play finishing(int level) {
+    return [level](Session& session, Player& player) {
+        session.goToLevel(level);
+        player.finishLevel();
+    };
 }
 
 void readTheCoins(Session& session, Player& player) {
@@ -141,13 +201,17 @@ TEST_P(Faults, LeaveThePlayGoingWithoutThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     OnTheWayToTheRenderer, Faults,
-    testing::Values(Case{"ThePlayButtonDrawnAway", drawnAway("MS_Play"), toTheFirstLevel},
-                    Case{"TheRollerDrawnAway", drawnAway("V1_Tool_DirtRoller"), throughTheSlide},
-                    Case{"NextDrawnAway", drawnAway("NextBtn"), throughTheSlide},
-                    Case{"ThePlayButtonAlmostClear", drawnAtOpacity("MS_Play", 6), toTheFirstLevel},
-                    Case{"NextAlmostClear", drawnAtOpacity("NextBtn", 6), throughTheSlide},
-                    Case{"ThePlayButtonLeftOut", leftOut("MS_Play"), toTheFirstLevel},
-                    Case{"TheCoinsDrawnAsZero", numbersDrawnAsZero(), readTheCoins}),
+    testing::Values(
+        Case{"ThePlayButtonDrawnAway", drawnAway("MS_Play"), toTheFirstLevel},
+        Case{"TheRollerDrawnAway", drawnAway("V1_Tool_DirtRoller"), throughTheSlide},
+        Case{"NextDrawnAway", drawnAway("NextBtn"), throughTheSlide},
+        Case{"ThePlayButtonAlmostClear", drawnAtOpacity("MS_Play", 6), toTheFirstLevel},
+        Case{"NextAlmostClear", drawnAtOpacity("NextBtn", 6), throughTheSlide},
+        Case{"ThePlayButtonLeftOut", leftOut("MS_Play"), toTheFirstLevel},
+        Case{"TheCoinsDrawnAsZero", numbersDrawnAsZero(), readTheCoins},
+        Case{"TheBedroomFloorFadingUnseen", fadesUnseen("V4_floorDirt"), finishing(5)},
+        Case{"NoStampUnderTheToyRoomsBigBrush", stampsReachNo("V5_FloorDirt"), finishing(6)},
+        Case{"NoStampUnderTheTubsBrush", stampsReachNo(R"(V7_TubeBrushDirt_\d)"), finishing(7)}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -160,13 +160,14 @@ void Player::press(Vec2 point) {
     session_.press(finger_);
 }
 
-void Player::moveTo(Vec2 point) {
+void Player::moveTo(Vec2 point, const std::function<void()>& afterFirst) {
     const Vec2 from = finger_;
     const Vec2 to = insideWindow(point);
     const int moves = static_cast<int>(std::ceil(distance(from, to) / kPace));
     for (int move = 1; move <= moves; ++move) {
         finger_ = lerp(from, to, static_cast<float>(move) / static_cast<float>(moves));
         session_.move(finger_);
+        if (move == 1 && afterFirst) afterFirst();
     }
 }
 

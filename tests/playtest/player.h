@@ -67,8 +67,8 @@ public:
     /// Waits for a sprite to stand still. Nothing if it goes, or goes on moving.
     std::optional<Seen> settled(const Seen& seen);
     void press(Vec2 point);
-    /// At a child's pace.
-    void moveTo(Vec2 point);
+    /// At a child's pace, a move a frame. `afterFirst` may look at the frame of the first.
+    void moveTo(Vec2 point, const std::function<void()>& afterFirst = {});
     /// One small move to or fro about a point.
     void wiggle(Vec2 point);
     void letGo();

@@ -113,19 +113,31 @@ std::vector<Vec2> inkedPoints(const InkFrame& frame, const std::string& pattern,
     });
 }
 
+// Where none of the pictures shows, what does may still be drawn over them, as a tool is.
 std::vector<int> inkMap(const InkFrame& frame, const std::string& pattern) {
+    std::unordered_map<const void*, std::size_t> drawnAt;
+    for (std::size_t index = 0; index < frame.quads().size(); ++index)
+        drawnAt[frame.quads()[index].node] = index;
+    std::size_t lowestInk = frame.quads().size();
+    std::vector<const void*> onTopOfNone;
     const Size window = view().windowSize();
     std::vector<int> ink;
     for (std::size_t square = 0; inkMapPoint(square).y < window.height; ++square) {
         int shown = 0;
         bool onTop = true;
-        for (const Shown& picture : frame.at(inkMapPoint(square)).pictures()) {
+        const std::span<const Shown> pictures = frame.at(inkMapPoint(square)).pictures();
+        for (const Shown& picture : pictures) {
             const bool isInk = matches(picture.pictureName(), pattern);
+            if (isInk) lowestInk = std::min(lowestInk, drawnAt[picture.node]);
             if (isInk && !onTop) shown = -1;
             if (isInk && shown >= 0) shown += picture.alpha;
             onTop = onTop && isInk;
         }
         ink.push_back(shown);
+        onTopOfNone.push_back(shown == 0 && !pictures.empty() ? pictures.front().node : nullptr);
+    }
+    for (std::size_t square = 0; square < ink.size(); ++square) {
+        if (onTopOfNone[square] && drawnAt[onTopOfNone[square]] > lowestInk) ink[square] = -1;
     }
     return ink;
 }

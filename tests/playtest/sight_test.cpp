@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "playtest/ink_renderer.h"
 #include "playtest/session.h"
 
 // What the player's sight makes of a scene. At the default window size a design point is a
@@ -118,6 +119,43 @@ TEST_F(Sight, SeesInAMaskOnlyThePicturesAskedFor) {
     const Rect covered =
         cover.box().overlap({cover.box().center().x - 20, cover.box().center().y - 20, 40, 40});
     EXPECT_TRUE(std::ranges::none_of(points, [&](Vec2 point) { return covered.contains(point); }));
+}
+
+// A tool held over the dirt hides it without clearing it, while where the dirt has gone what lay
+// beneath it shows.
+TEST_F(Sight, TellsDirtCoveredFromDirtGone) {
+    layer.addSprite("V7_PotView_Bg.png", {.at = {568, 320}, .z = -1});
+    layer.addSprite(kDust + ".png", {.at = {800, 320}});
+    const std::optional<Vec2> middle = [&]() -> std::optional<Vec2> {
+        const std::vector<Seen> seen = look(frame(), kDust);
+        if (seen.empty()) return std::nullopt;
+        return seen.front().aim;
+    }();
+    ASSERT_TRUE(middle);
+    Sprite& cover = layer.addSprite("V7_TubeViewBg.png", {.at = *middle, .z = 1, .scale = 0.05});
+    const auto inkAt = [&](Vec2 point) {
+        const std::vector<int> ink = inkMap(frame(), kDust);
+        for (std::size_t square = 0; square < ink.size(); ++square) {
+            const Vec2 away = inkMapPoint(square) - point;
+            if (std::max(std::abs(away.x), std::abs(away.y)) <= InkFrame::kUnitsPerCell / 2)
+                return ink[square];
+        }
+        return -2;
+    };
+    const std::vector<Vec2> uncovered = [&] {
+        std::vector<Vec2> points = inkedPoints(frame(), kDust, kApart);
+        std::erase_if(points, [&](Vec2 point) {
+            return !dust.box().contains(point) || cover.box().contains(point);
+        });
+        return points;
+    }();
+    ASSERT_FALSE(uncovered.empty());
+    EXPECT_EQ(inkAt(cover.box().center()), -1);
+    EXPECT_GT(inkAt(uncovered.front()), 0);
+
+    dust.visible = false;
+    EXPECT_EQ(inkAt(cover.box().center()), -1) << "still covered";
+    EXPECT_EQ(inkAt(uncovered.front()), 0) << "gone";
 }
 
 /// A sprite whose drawing puts nothing into the frame.

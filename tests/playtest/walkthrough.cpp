@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/screen.h"
+#include "playtest/ink_renderer.h"
 
 namespace quorvamel::playtest {
 namespace {
@@ -10,11 +11,15 @@ namespace {
 constexpr int kMovesPerStain = 400;
 constexpr float kStrokesApart = 30;
 constexpr float kGripSlack = 80;
-constexpr float kStill = 4;         // a thing that moves less has stayed where it was
-constexpr long kStrokesToSee = 24;  // before the rubbed dirt is expected to show less
+constexpr float kStill = 4;  // a thing that moves less has stayed where it was
+// Strokes that reach the dirt before what shows of it under them is expected to have thinned.
+constexpr long kStrokesToSee = 4;
+// Squares of the ink map under the strokes that must be in view for that to be seen.
+constexpr long kSquaresToSee = 20;
 // How often a tool is looked at to see that it is still in hand.
 constexpr int kMovesBetweenGlances = 20;
 constexpr long kStrokesBetweenGlances = 8;
+constexpr long kStrokesGlancedAt = 24;  // at first, after every stroke
 
 std::map<std::string, std::vector<Step>>& walkthroughs() {
     static std::map<std::string, std::vector<Step>> byScene;
@@ -106,23 +111,80 @@ std::optional<Seen> hinted(const Player& player, const std::string& thing) {
     return *nearest;
 }
 
-/// Whether less dirt shows now than before where the strokes went, leaving out where anything,
-/// such as the tool, lies over it. Elsewhere the dirt may stir by itself.
-bool clearsAny(const std::vector<int>& before, const std::vector<int>& now,
-               std::span<const Vec2> rubbed) {
+/// How much dirt showed and shows near the points, in the squares of inkMap() where it showed
+/// before and nothing, such as the tool, lies over it now. Elsewhere the dirt may stir by itself.
+struct Thinning {
     long was = 0;
     long is = 0;
-    for (std::size_t square = 0; square < std::min(before.size(), now.size()); ++square) {
-        if (before[square] < 0 || now[square] < 0) continue;
-        const Vec2 middle = inkMapPoint(square);
-        if (std::ranges::none_of(
-                rubbed, [&](Vec2 point) { return distance(point, middle) <= kStrokesApart / 2; }))
-            continue;
-        was += before[square];
-        is += now[square];
+    long squares = 0;
+
+    Thinning(const std::vector<int>& before, const std::vector<int>& now,
+             std::span<const Vec2> points) {
+        for (std::size_t square = 0; square < std::min(before.size(), now.size()); ++square) {
+            if (before[square] <= 0 || now[square] < 0) continue;
+            const Vec2 middle = inkMapPoint(square);
+            if (std::ranges::none_of(points, [&](Vec2 point) {
+                    return distance(point, middle) <= kStrokesApart / 2;
+                }))
+                continue;
+            was += before[square];
+            is += now[square];
+            ++squares;
+        }
     }
-    return was == 0 || is < was;
-}
+
+    /// A child sees dirt thin once it shows less, on average where it showed, by the least change
+    /// of a colour that a child sees.
+    bool isSeen() const { return was - is >= InkFrame::kFaintest * squares; }
+};
+
+/// Watches the dirt under the first strokes of a pass, from before the first of them, and stops
+/// the play if they leave it as it was: the game may count the step as done by itself, but the
+/// dirt is to go where it is rubbed. A stroke whose working end gets to no dirt, as where the
+/// finger would have to leave the window or the tool is kept from going higher, does not count.
+class FirstStrokes {
+public:
+    FirstStrokes(const Player& player, std::string tool, std::string dirt)
+        : tool_(std::move(tool)),
+          dirt_(std::move(dirt)),
+          before_(inkMap(player.session().shown(), dirt_)) {}
+
+    /// After a stroke whose working end has come to this point.
+    void stroke(const Player& player, Vec2 tip) {
+        if (isDone_) return;
+        tips_.push_back(tip);
+        if (Thinning(before_, before_, std::span(&tip, 1)).was > 0) ++reaching_;
+        last_ = inkMap(player.session().shown(), dirt_);
+        if (reaching_ >= kStrokesToSee) judge(player);
+    }
+
+    /// After the chime, which may come before enough strokes have been made: what the last of
+    /// them left is judged.
+    void chimed(const Player& player) {
+        if (!isDone_ && reaching_ > 0) judge(player);
+    }
+
+private:
+    void judge(const Player& player) {
+        const Thinning thinning(before_, last_, tips_);
+        if (thinning.squares < kSquaresToSee) return;
+        isDone_ = true;
+        if (thinning.isSeen()) return;
+        throw Stuck(fmt::format(
+            "stuck in {}: {} strokes of {} over {} cleared nothing of it that a child sees (under "
+            "them it showed {} and shows {} in {} squares)",
+            player.sceneName(), tips_.size(), tool_, dirt_, thinning.was, thinning.is,
+            thinning.squares));
+    }
+
+    std::string tool_;
+    std::string dirt_;
+    std::vector<int> before_;
+    std::vector<int> last_;
+    std::vector<Vec2> tips_;
+    long reaching_ = 0;
+    bool isDone_ = false;
+};
 
 /// Whether a tool that was just picked up still goes with the finger. One that was let go, or
 /// never taken, stays behind or goes home, and then rubbing clears nothing.
@@ -152,6 +214,19 @@ public:
         return true;
     }
 
+    /// Asked after the first move, near where the tool was taken, where nothing holds it back.
+    void learnHold(const Player& player) {
+        if (const std::optional<Seen> held = seen(player))
+            hold_ = held->box.center() - player.finger();
+    }
+
+    /// How far the tool shows from where the finger would have it, as when it is kept from going
+    /// higher: its working end is as far from where it was led.
+    Vec2 lag(const Player& player) const {
+        const std::optional<Seen> held = seen(player);
+        return hold_ && held ? held->box.center() - player.finger() - *hold_ : Vec2{};
+    }
+
     /// The tool as it shows now.
     std::optional<Seen> seen(const Player& player) const {
         if (!identity_) return nearest(player);
@@ -176,6 +251,7 @@ private:
     Vec2 takenAt_;
     const void* identity_ = nullptr;
     Vec2 grip_;
+    std::optional<Vec2> hold_;
 };
 
 /// Whether a stain is still there. One that the tool in hand covers cannot be seen, so now and
@@ -195,12 +271,14 @@ bool isLeft(Player& player, const Seen& stain, const InHand& inHand, int move) {
 }
 
 /// Strokes from point to point until the chime, and says whether it came. `goOn` is asked after
-/// each stroke whether the strokes are still worth making.
+/// each stroke whether the strokes are still worth making, and `afterFirstMove` may look once the
+/// finger has set off.
 bool strokeOver(Player& player, const std::vector<Vec2>& points, Vec2 tip,
-                const std::function<bool(long stroke)>& goOn = {}) {
+                const std::function<bool(long stroke)>& goOn = {},
+                const std::function<void()>& afterFirstMove = {}) {
     for (const Vec2& point : points) {
         const std::size_t before = player.now();
-        player.moveTo(player.aim(point, tip));
+        player.moveTo(player.aim(point, tip), &point == points.data() ? afterFirstMove : nullptr);
         if (player.heard(kChime, before)) return true;
         if (&point == &points[points.size() / 2]) player.halfDone();
         if (goOn && !goOn(&point - points.data())) return false;
@@ -254,28 +332,27 @@ Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 
     return Step{std::move(name), seeing(std::move(tool)), act}.whileSeeing(stains);
 }
 
+// Picking the tool up may lay the dirt into a mask, which shows it a little otherwise, so what
+// showed is taken once the tool is in hand.
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
     const auto act = [tool, dirt = std::move(dirt), tip](Player& player) {
         if (!pickUp(player, tool)) return;
         InHand inHand(player, tool);
         const std::vector<Vec2> points =
             inkedSquares(player.session().shown(), dirt, kStrokesApart);
-        std::vector<int> before;
-        strokeOver(player, points, tip, [&](long stroke) {
-            if (stroke % kStrokesBetweenGlances != 0 && stroke > kStrokesToSee) return true;
-            if (!inHand.follows(player)) return false;
-            // The first stroke may lay the dirt into a mask, which shows it a little otherwise.
-            if (stroke == 0) before = inkMap(player.session().shown(), dirt);
-            // The game may count the step as done by itself, but the dirt is to go where it
-            // is rubbed.
-            const std::span rubbed(points.begin() + 1, points.begin() + stroke + 1);
-            if (stroke == kStrokesToSee &&
-                !clearsAny(before, inkMap(player.session().shown(), dirt), rubbed)) {
-                throw Stuck(fmt::format("stuck in {}: strokes of {} over {} cleared nothing of it",
-                                        player.sceneName(), tool, dirt));
-            }
-            return true;
-        });
+        FirstStrokes firstStrokes(player, tool, dirt);
+        const bool chimed = strokeOver(
+            player, points, tip,
+            [&](long stroke) {
+                if (stroke % kStrokesBetweenGlances != 0 && stroke > kStrokesGlancedAt) return true;
+                if (!inHand.follows(player)) return false;
+                const Vec2 point = points[static_cast<std::size_t>(stroke)];
+                firstStrokes.stroke(
+                    player, player.finger() + point - player.aim(point, tip) + inHand.lag(player));
+                return true;
+            },
+            [&] { inHand.learnHold(player); });
+        if (chimed) firstStrokes.chimed(player);
     };
     return {std::move(name), seeing(std::move(tool)), act};
 }

@@ -38,8 +38,8 @@ const std::vector<Step>& stepsOf(const std::string& scene);
 Step holding(std::string name, std::string tool, std::function<void(Player&)> work);
 /// Rubs each stain until it is gone. Due while tool and stains are in view.
 Step wiping(std::string name, std::string tool, const std::string& stains, Vec2 tip = {});
-/// Goes over wherever the dirt's picture shows until the chime, and stops the play if a whole
-/// pass has not cleared any of it. Due while the tool is in view.
+/// Goes over wherever the dirt's picture shows until the chime, and stops the play if the first
+/// strokes of a pass that reach it leave it under them as it was. Due while the tool is in view.
 Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip = {});
 /// Goes over wherever a surface shows until the chime: for what the tool lays on. Due while the
 /// tool is in view.

@@ -4,15 +4,17 @@
 #include "playtest/ink_renderer.h"
 #include "playtest/player.h"
 
-// Faults that a child meets, each put in on the way from the engine to the renderer: the player
-// and the tests are to notice every one of them.
+// Faults that a child meets, each put in on the way from the engine to the renderer or the mixer:
+// the player and the tests are to notice every one of them.
 namespace quorvamel::playtest {
 namespace {
 
-/// What a fault changes on the way to the renderer.
+/// What a fault changes on the way to the renderer or the mixer.
 struct Fault {
     std::function<void(std::vector<Quad>&)> frame;  ///< in each frame's quads
     std::function<std::string(const std::string&)> text;
+    std::function<Size(Size)> frameSize;  ///< that the renderer reports
+    std::function<std::unique_ptr<Mixer>(std::unique_ptr<Mixer>)> mixer;
 };
 
 /// Passes everything on to another renderer, as the fault changes it.
@@ -21,7 +23,9 @@ public:
     FaultyRenderer(std::unique_ptr<Renderer> inner, Fault fault)
         : inner_(std::move(inner)), fault_(std::move(fault)) {}
 
-    Size frameSize() const override { return inner_->frameSize(); }
+    Size frameSize() const override {
+        return fault_.frameSize ? fault_.frameSize(inner_->frameSize()) : inner_->frameSize();
+    }
     std::unique_ptr<Texture> loadPicture(const std::filesystem::path& file, Size size) override {
         return inner_->loadPicture(file, size);
     }
@@ -92,6 +96,43 @@ Fault numbersDrawnAsZero() {
     }};
 }
 
+/// A frame of twice the window's pixels each way, as on a dense screen whose window reports the
+/// finger in points: where the finger is must be mapped to the frame.
+Fault twiceThePixels() {
+    return {.frameSize = [](Size size) { return Size{size.width * 2, size.height * 2}; }};
+}
+
+/// Hands the effects' volume on to the mixer changed.
+class EffectsVolumeMixer : public Mixer {
+public:
+    EffectsVolumeMixer(std::unique_ptr<Mixer> inner, float share)
+        : inner_(std::move(inner)), share_(share) {}
+
+    bool playMusic(const std::filesystem::path& file) override { return inner_->playMusic(file); }
+    bool playEffect(int channel, const std::filesystem::path& file, bool loop) override {
+        return inner_->playEffect(channel, file, loop);
+    }
+    bool isPlaying(int channel) const override { return inner_->isPlaying(channel); }
+    void stop(int channel) override { inner_->stop(channel); }
+    void stopMusic() override { inner_->stopMusic(); }
+    void setPaused(bool paused) override { inner_->setPaused(paused); }
+    void setVolumes(float music, float effects) override {
+        inner_->setVolumes(music, effects * share_);
+    }
+
+private:
+    std::unique_ptr<Mixer> inner_;
+    float share_;
+};
+
+/// The effects played at this share of the volume that the game sets: at 0 or at one too small
+/// for the mixer's steps, they are silent.
+Fault effectsAt(float share) {
+    return {.mixer = [=](std::unique_ptr<Mixer> inner) -> std::unique_ptr<Mixer> {
+        return std::make_unique<EffectsVolumeMixer>(std::move(inner), share);
+    }};
+}
+
 /// What the fault is to stop: it throws Stuck if it cannot be done.
 using Play = std::function<void(Session&, Player&)>;
 
@@ -102,6 +143,12 @@ void toTheFirstLevel(Session&, Player& player) {
 void throughTheSlide(Session& session, Player& player) {
     session.goToLevel(2);
     player.finishLevel();
+}
+
+void hearTheTitle(Session& session, Player& player) {
+    player.reachLevel(1);
+    if (std::ranges::count(session.heard(), "sound", &TraceLine::kind) == 0)
+        throw Stuck("no sound was heard");
 }
 
 void readTheCoins(Session& session, Player& player) {
@@ -125,9 +172,12 @@ void PrintTo(const Case& fault, std::ostream* out) {
 class Faults : public testing::TestWithParam<Case> {};
 
 TEST_P(Faults, AreNoticed) {
-    Session session({.wrapRenderer = [](std::unique_ptr<Renderer> renderer) {
-        return std::make_unique<FaultyRenderer>(std::move(renderer), GetParam().fault);
-    }});
+    Session session({.wrapRenderer =
+                         [](std::unique_ptr<Renderer> renderer) {
+                             return std::make_unique<FaultyRenderer>(std::move(renderer),
+                                                                     GetParam().fault);
+                         },
+                     .wrapMixer = GetParam().fault.mixer});
     Player player(session);
     EXPECT_THROW(GetParam().play(session, player), Stuck) << "the fault went unnoticed";
 }
@@ -147,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ThePlayButtonAlmostClear", drawnAtOpacity("MS_Play", 6), toTheFirstLevel},
                     Case{"NextAlmostClear", drawnAtOpacity("NextBtn", 6), throughTheSlide},
                     Case{"ThePlayButtonLeftOut", leftOut("MS_Play"), toTheFirstLevel},
-                    Case{"TheCoinsDrawnAsZero", numbersDrawnAsZero(), readTheCoins}),
+                    Case{"TheCoinsDrawnAsZero", numbersDrawnAsZero(), readTheCoins},
+                    Case{"TheFingerNotMappedToTheFrame", twiceThePixels(), toTheFirstLevel},
+                    Case{"TheEffectsAtNoVolume", effectsAt(0), hearTheTitle},
+                    Case{"TheEffectsTooFaintForTheMixer", effectsAt(0.004f), hearTheTitle}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

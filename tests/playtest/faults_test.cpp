@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"NextAlmostClear", drawnAtOpacity("NextBtn", 6), throughTheSlide},
                     Case{"ThePlayButtonLeftOut", leftOut("MS_Play"), toTheFirstLevel},
                     Case{"TheCoinsDrawnAsZero", numbersDrawnAsZero(), readTheCoins},
+                    Case{"TheLoadingScreenLeftOut", leftOut("lodingscreen"), throughTheSlide},
+                    Case{"TheLoadingBarLeftOut", leftOut("Loading_Progress_2"), throughTheSlide},
                     Case{"TheFingerNotMappedToTheFrame", twiceThePixels(), toTheFirstLevel},
                     Case{"TheEffectsAtNoVolume", effectsAt(0), hearTheTitle},
                     Case{"TheEffectsTooFaintForTheMixer", effectsAt(0.004f), hearTheTitle}),

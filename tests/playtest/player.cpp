@@ -38,7 +38,10 @@ void Player::finishLevel() {
     std::optional<double> loadingSince;
     playUntil([&] {
         if (seesLoadingScreen()) return true;
-        if (sceneName() != kLoadingLesson) return false;
+        if (sceneName() != kLoadingLesson) {
+            loadingSince.reset();
+            return false;
+        }
         if (!loadingSince) loadingSince = session_.time();
         if (session_.time() - *loadingSince > kLoadingShows)
             throw Stuck(

@@ -83,6 +83,18 @@ Fault drawnAtOpacity(std::string picture, int opacity) {
     }};
 }
 
+/// What shows between clear and opaque stands still at one opacity, as a slot that does not blink.
+Fault steadyWhereFaint(std::string pictures) {
+    return {.frame = [=](std::vector<Quad>& quads) {
+        for (Quad& quad : quads) {
+            const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
+            if (texture && quad.opacity > 0 && quad.opacity < 255 &&
+                matches(texture->pictureName(), pictures))
+                quad.opacity = 175;
+        }
+    }};
+}
+
 Fault leftOut(std::string picture) {
     return {.frame = [=](std::vector<Quad>& quads) {
         std::erase_if(quads, [&](const Quad& quad) { return shows(quad, picture); });
@@ -145,6 +157,11 @@ void throughTheSlide(Session& session, Player& player) {
     player.finishLevel();
 }
 
+void throughThePool(Session& session, Player& player) {
+    session.goToLevel(9);
+    player.finishLevel();
+}
+
 void hearTheTitle(Session& session, Player& player) {
     player.reachLevel(1);
     if (std::ranges::count(session.heard(), "sound", &TraceLine::kind) == 0)
@@ -200,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"TheCoinsDrawnAsZero", numbersDrawnAsZero(), readTheCoins},
                     Case{"TheLoadingScreenLeftOut", leftOut("lodingscreen"), throughTheSlide},
                     Case{"TheLoadingBarLeftOut", leftOut("Loading_Progress_2"), throughTheSlide},
+                    Case{"ThePoolsSlotsNotBlinking", steadyWhereFaint(R"(V3_Pop_Tile_\d(_1)?)"),
+                         throughThePool},
                     Case{"TheFingerNotMappedToTheFrame", twiceThePixels(), toTheFirstLevel},
                     Case{"TheEffectsAtNoVolume", effectsAt(0), hearTheTitle},
                     Case{"TheEffectsTooFaintForTheMixer", effectsAt(0.004f), hearTheTitle}),

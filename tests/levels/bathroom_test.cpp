@@ -83,7 +83,7 @@ TEST_F(Bathroom, RoomsFinishedInAnyOrderAndOverTwoVisitsLeadToTheKitchen) {
     EXPECT_EQ(flow.countViewDone, 0);
     EXPECT_TRUE(store().getBool(keys::levelComplete(kLevel)));
 
-    player.playUntil([this] { return player.sceneName() == "LoadingScreen"; });
+    player.playUntil([this] { return player.seesLoadingScreen(); });
     EXPECT_EQ(flow.WhichLevelNext, 8);
     for (const char* end : {"V7PotScreenEnd", "V7TubeViewEnd", "V7WasingViewEnd"})
         EXPECT_EQ(session.count("event", end), 1) << end;

@@ -22,7 +22,7 @@ void unlockAndApply(Player& player, const std::string& thumbnail, int item) {
 }
 
 void finishAndRestartOnMap(Player& player) {
-    player.playUntil([&] { return player.sceneName() == "LoadingScreen"; });
+    player.playUntil([&] { return player.seesLoadingScreen(); });
     player.session().restart();
     goTo(SceneId::Map);
     player.session().frame();

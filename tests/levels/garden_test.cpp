@@ -107,7 +107,7 @@ TEST_P(GardenShape, HidesInTheBushCarriesAllFlowersAndShowsOnTheMapAfterARestart
     EXPECT_TRUE(covers(shape, planted));
     for (Sprite* flower : flowers) flower->visible = true;
 
-    player.playUntil([this] { return player.sceneName() == "LoadingScreen"; });
+    player.playUntil([this] { return player.seesLoadingScreen(); });
     session.restart();
     flow.scroll_percentage_store = -5700;
     goTo(SceneId::Map);

@@ -198,7 +198,8 @@ TEST_F(Mechanisms, AFastStrokeCountsTheProbesThatItsTrailClears) {
 
 TEST_F(Mechanisms, ATapIsAReleaseLessThanTenUnitsFromItsPress) {
     const Vec2 thumbnail = level().list.thumbnail(1).worldBox().center();
-    for (const float slip : {10.f, 9.9f}) {
+    // The finger comes in whole pixels, each a unit at this size.
+    for (const float slip : {10.f, 9.f}) {
         session.press(thumbnail);
         session.move(thumbnail + Vec2{80, 0});
         session.move(thumbnail + Vec2{slip, 0});

@@ -54,7 +54,7 @@ TEST_P(PlaygroundChoice, EveryItemCanBeAppliedAndTheMapShowsTheLastAfterARestart
         EXPECT_EQ(store().getBool(keys::videoUnlock(1, panel, 5)), panel == choice.panelNumber);
     }
 
-    player.playUntil([this] { return player.sceneName() == "LoadingScreen"; });
+    player.playUntil([this] { return player.seesLoadingScreen(); });
     EXPECT_GT(economy.TotalGems, 0);
     EXPECT_EQ(session.count("event", choice.endEvent), 1);
 

@@ -179,7 +179,7 @@ TEST_F(Pool, EveryDesignAndToyCanBeAppliedAndTheMapShowsThemAfterARestart) {
     player.press(middleOf("V3_UseWaterToy_1"));
     player.moveTo({20, 20});
     player.letGo();
-    player.playUntil([this] { return player.sceneName() == "LoadingScreen"; });
+    player.playUntil([this] { return player.seesLoadingScreen(); });
 
     session.restart();
     EXPECT_EQ(decor.ToysPosX[1], -36);

@@ -8,12 +8,12 @@
 #include "playtest/player.h"
 #include "playtest/sight.h"
 
-// Faults that a child meets, each put in on the way from the engine to the renderer: the player
-// and the tests are to notice every one of them.
+// Faults that a child meets, each put in on the way from the engine to the renderer or the mixer:
+// the player and the tests are to notice every one of them.
 namespace quorvamel::playtest {
 namespace {
 
-/// What a fault changes on the way to the renderer.
+/// What a fault changes on the way to the renderer or the mixer.
 struct Fault {
     std::function<void(std::vector<Quad>&)> frame;  ///< in each frame's quads
     /// In the quads drawn into a texture, such as a mask.
@@ -21,6 +21,8 @@ struct Fault {
     /// Told of each texture made to be drawn into.
     std::function<void(const Texture& target)> made;
     std::function<std::string(const std::string&)> text;
+    std::function<Size(Size)> frameSize;  ///< that the renderer reports
+    std::function<std::unique_ptr<Mixer>(std::unique_ptr<Mixer>)> mixer;
 };
 
 /// Passes everything on to another renderer, as the fault changes it.
@@ -29,7 +31,9 @@ public:
     FaultyRenderer(std::unique_ptr<Renderer> inner, Fault fault)
         : inner_(std::move(inner)), fault_(std::move(fault)) {}
 
-    Size frameSize() const override { return inner_->frameSize(); }
+    Size frameSize() const override {
+        return fault_.frameSize ? fault_.frameSize(inner_->frameSize()) : inner_->frameSize();
+    }
     std::unique_ptr<Texture> loadPicture(const std::filesystem::path& file, Size size) override {
         return inner_->loadPicture(file, size);
     }
@@ -100,6 +104,18 @@ Fault drawnAtOpacity(std::string picture, int opacity) {
     }};
 }
 
+/// What shows between clear and opaque stands still at one opacity, as a slot that does not blink.
+Fault steadyWhereFaint(std::string pictures) {
+    return {.frame = [=](std::vector<Quad>& quads) {
+        for (Quad& quad : quads) {
+            const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
+            if (texture && quad.opacity > 0 && quad.opacity < 255 &&
+                matches(texture->pictureName(), pictures))
+                quad.opacity = 175;
+        }
+    }};
+}
+
 Fault leftOut(std::string picture) {
     return {.frame = [=](std::vector<Quad>& quads) {
         std::erase_if(quads, [&](const Quad& quad) { return shows(quad, picture); });
@@ -145,6 +161,43 @@ Fault numbersDrawnAsZero() {
     }};
 }
 
+/// A frame of twice the window's pixels each way, as on a dense screen whose window reports the
+/// finger in points: where the finger is must be mapped to the frame.
+Fault twiceThePixels() {
+    return {.frameSize = [](Size size) { return Size{size.width * 2, size.height * 2}; }};
+}
+
+/// Hands the effects' volume on to the mixer changed.
+class EffectsVolumeMixer : public Mixer {
+public:
+    EffectsVolumeMixer(std::unique_ptr<Mixer> inner, float share)
+        : inner_(std::move(inner)), share_(share) {}
+
+    bool playMusic(const std::filesystem::path& file) override { return inner_->playMusic(file); }
+    bool playEffect(int channel, const std::filesystem::path& file, bool loop) override {
+        return inner_->playEffect(channel, file, loop);
+    }
+    bool isPlaying(int channel) const override { return inner_->isPlaying(channel); }
+    void stop(int channel) override { inner_->stop(channel); }
+    void stopMusic() override { inner_->stopMusic(); }
+    void setPaused(bool paused) override { inner_->setPaused(paused); }
+    void setVolumes(float music, float effects) override {
+        inner_->setVolumes(music, effects * share_);
+    }
+
+private:
+    std::unique_ptr<Mixer> inner_;
+    float share_;
+};
+
+/// The effects played at this share of the volume that the game sets: at 0 or at one too small
+/// for the mixer's steps, they are silent.
+Fault effectsAt(float share) {
+    return {.mixer = [=](std::unique_ptr<Mixer> inner) -> std::unique_ptr<Mixer> {
+        return std::make_unique<EffectsVolumeMixer>(std::move(inner), share);
+    }};
+}
+
 /// What the fault is to stop: it throws Stuck if it cannot be done.
 using Play = std::function<void(Session&, Player&)>;
 
@@ -162,6 +215,12 @@ Play finishing(int level) {
         session.goToLevel(level);
         player.finishLevel();
     };
+}
+
+void hearTheTitle(Session& session, Player& player) {
+    player.reachLevel(1);
+    if (std::ranges::count(session.heard(), "sound", &TraceLine::kind) == 0)
+        throw Stuck("no sound was heard");
 }
 
 void readTheCoins(Session& session, Player& player) {
@@ -185,9 +244,12 @@ void PrintTo(const Case& fault, std::ostream* out) {
 class Faults : public testing::TestWithParam<Case> {};
 
 TEST_P(Faults, AreNoticed) {
-    Session session({.wrapRenderer = [](std::unique_ptr<Renderer> renderer) {
-        return std::make_unique<FaultyRenderer>(std::move(renderer), GetParam().fault);
-    }});
+    Session session({.wrapRenderer =
+                         [](std::unique_ptr<Renderer> renderer) {
+                             return std::make_unique<FaultyRenderer>(std::move(renderer),
+                                                                     GetParam().fault);
+                         },
+                     .wrapMixer = GetParam().fault.mixer});
     Player player(session);
     EXPECT_THROW(GetParam().play(session, player), Stuck) << "the fault went unnoticed";
 }
@@ -211,7 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TheCoinsDrawnAsZero", numbersDrawnAsZero(), readTheCoins},
         Case{"TheBedroomFloorFadingUnseen", fadesUnseen("V4_floorDirt"), finishing(5)},
         Case{"NoStampUnderTheToyRoomsBigBrush", stampsReachNo("V5_FloorDirt"), finishing(6)},
-        Case{"NoStampUnderTheTubsBrush", stampsReachNo(R"(V7_TubeBrushDirt_\d)"), finishing(7)}),
+        Case{"NoStampUnderTheTubsBrush", stampsReachNo(R"(V7_TubeBrushDirt_\d)"), finishing(7)},
+        Case{"TheLoadingScreenLeftOut", leftOut("lodingscreen"), throughTheSlide},
+        Case{"TheLoadingBarLeftOut", leftOut("Loading_Progress_2"), throughTheSlide},
+        Case{"ThePoolsSlotsNotBlinking", steadyWhereFaint(R"(V3_Pop_Tile_\d(_1)?)"), finishing(9)},
+        Case{"TheFingerNotMappedToTheFrame", twiceThePixels(), toTheFirstLevel},
+        Case{"TheEffectsAtNoVolume", effectsAt(0), hearTheTitle},
+        Case{"TheEffectsTooFaintForTheMixer", effectsAt(0.004f), hearTheTitle}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -13,9 +13,13 @@ constexpr double kPatience = 90;  // seconds without a new step, a chime or a ne
 constexpr double kLongestPlay = 3600;
 constexpr std::string_view kTapSound = "Tap Button.mp3";
 
-bool isMenu(const std::string& scene) {
-    return matches(scene, "LodingScreen_LandscapeNorbane|MainScreen|LevelScreen|LoadingScreen");
-}
+constexpr std::string_view kLoadingLesson = "LoadingScreen";
+constexpr double kLoadingShows = 3;  // seconds in which the loading screen's bar begins to fill
+const std::string kLoadingPicture = "lodingscreen";
+const std::string kLoadingBar = "Loading_Progress_2";
+/// What fills the window behind each menu: the first loading screen, the title, the map and the
+/// loading screen between levels.
+const std::string kMenuPictures = R"(ZUB_LS_BG|MainScreenBg|LevelScreenBg_\d+|)" + kLoadingPicture;
 
 int lastNumber(const std::string& picture) {
     return std::stoi(picture.substr(picture.rfind('_') + 1));
@@ -25,12 +29,36 @@ int lastNumber(const std::string& picture) {
 
 void Player::reachLevel(int level) {
     wantedLevel = level;
-    playUntil([this] { return !isMenu(sceneName()); });
+    playUntil([this] { return seesLevel(); });
 }
 
+// The loading screen's lesson has nothing to do, but its coming tells that the screen is due: one
+// that does not show stops the play, rather than let it play on into the next level.
 void Player::finishLevel() {
-    playUntil([this] { return sceneName() == "LoadingScreen"; });
-    playUntil([this] { return sceneName() != "LoadingScreen"; });
+    std::optional<double> loadingSince;
+    playUntil([&] {
+        if (seesLoadingScreen()) return true;
+        if (sceneName() != kLoadingLesson) {
+            loadingSince.reset();
+            return false;
+        }
+        if (!loadingSince) loadingSince = session_.time();
+        if (session_.time() - *loadingSince > kLoadingShows)
+            throw Stuck(
+                fmt::format("the loading screen does not show at {:.0f} s; the last step "
+                            "was {}",
+                            session_.time(), step_));
+        return false;
+    });
+    playUntil([this] { return seesLevel(); });
+}
+
+bool Player::seesLoadingScreen() const {
+    return sees(kLoadingPicture) && sees(kLoadingBar);
+}
+
+bool Player::seesLevel() const {
+    return !look(".*").empty() && !sees(kMenuPictures);
 }
 
 void Player::playUntilStep(const std::string& name) {

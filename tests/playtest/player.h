@@ -52,6 +52,10 @@ public:
     /// That very sprite as it is now.
     std::optional<Seen> findAgain(const Seen& seen) const;
     bool sees(const std::string& pattern) const { return find(pattern).has_value(); }
+    /// The loading screen between levels: its own picture, and the bar that fills.
+    bool seesLoadingScreen() const;
+    /// Something other than a menu fills the window.
+    bool seesLevel() const;
     /// The words drawn on a picture, such as the number on the coin counter.
     std::optional<std::string> readOn(const std::string& pattern) const {
         return wordsOn(session_.shown(), pattern);

@@ -1,5 +1,9 @@
 #include "playtest/session.h"
 
+#include <SDL.h>
+
+#include <array>
+
 #include "app/globals.h"
 #include "desktop/launch_options.h"
 #include "engine/null/null_backends.h"
@@ -19,11 +23,17 @@ bool beginsWithWords(std::string_view text, std::string_view words) {
     return words.empty() || text == words || (text.starts_with(words) && text[words.size()] == ' ');
 }
 
-/// Passes all playing on to another mixer, and hears what that takes at a volume above 0.
+/// Passes all playing on to another mixer, and hears what the real mixer would play at a volume
+/// above 0: it sets the effects' volume on every channel and the music's apart, each in whole
+/// steps of its own, so that a volume that rounds to no step is silent.
 class ListeningMixer : public Mixer {
 public:
+    static constexpr int kSteps = 128;  // of the real mixer's volume, from silent to full
+
     ListeningMixer(std::unique_ptr<Mixer> inner, std::function<void(std::string, std::string)> hear)
-        : inner_(std::move(inner)), hear_(std::move(hear)) {}
+        : inner_(std::move(inner)), hear_(std::move(hear)) {
+        channels_.fill(kSteps);
+    }
 
     bool playMusic(const std::filesystem::path& file) override {
         if (!inner_->playMusic(file)) return false;
@@ -32,7 +42,8 @@ public:
     }
     bool playEffect(int channel, const std::filesystem::path& file, bool loop) override {
         if (!inner_->playEffect(channel, file, loop)) return false;
-        if (effects_ > 0) hear_("sound", file.filename().string());
+        if (channel >= 0 && channel < kChannels && channels_[channel] > 0)
+            hear_("sound", file.filename().string());
         return true;
     }
     bool isPlaying(int channel) const override { return inner_->isPlaying(channel); }
@@ -40,16 +51,18 @@ public:
     void stopMusic() override { inner_->stopMusic(); }
     void setPaused(bool paused) override { inner_->setPaused(paused); }
     void setVolumes(float music, float effects) override {
-        music_ = music;
-        effects_ = effects;
+        music_ = steps(music);
+        channels_.fill(steps(effects));
         inner_->setVolumes(music, effects);
     }
 
 private:
+    static int steps(float volume) { return static_cast<int>(std::lround(volume * kSteps)); }
+
     std::unique_ptr<Mixer> inner_;
     std::function<void(std::string, std::string)> hear_;
-    float music_ = 1;
-    float effects_ = 1;
+    int music_ = kSteps;
+    std::array<int, kChannels> channels_{};
 };
 
 }  // namespace
@@ -90,11 +103,12 @@ Backends Session::makeBackends() {
     backends.renderer = std::move(ink);
     if (options_.wrapRenderer)
         backends.renderer = options_.wrapRenderer(std::move(backends.renderer));
-    if (options_.wrapMixer) backends.mixer = options_.wrapMixer(std::move(backends.mixer));
+    // What the game hands the mixer may be changed on the way, and is heard as it arrives.
     backends.mixer = std::make_unique<ListeningMixer>(
         std::move(backends.mixer), [this](std::string kind, std::string sound) {
             heard_.push_back({time(), std::move(kind), std::move(sound)});
         });
+    if (options_.wrapMixer) backends.mixer = options_.wrapMixer(std::move(backends.mixer));
     return backends;
 }
 
@@ -119,24 +133,37 @@ void Session::wait(double seconds) {
     for (long left = framesIn(seconds); left > 0; --left) frame();
 }
 
-void Session::press(Vec2 point) {
-    input().press(point);
+// The finger is on the window where the point is drawn: the frame covers it all.
+SDL_Point Session::windowPixel(Vec2 point) const {
+    const Rect area = shown().area();
+    const Vec2 share{(point.x - area.x) / area.width, 1 - (point.y - area.y) / area.height};
+    return {static_cast<int>(std::lround(share.x * static_cast<float>(options_.size.width))),
+            static_cast<int>(std::lround(share.y * static_cast<float>(options_.size.height)))};
+}
+
+void Session::takeEvent(const SDL_Event& event) {
+    sdl::takeEvent(event, game_->engine(), game_->application());
     frame();
+}
+
+void Session::press(Vec2 point) {
+    const SDL_Point pixel = windowPixel(point);
+    takeEvent(
+        {.button = {
+             .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = pixel.x, .y = pixel.y}});
 }
 
 void Session::move(Vec2 point) {
-    input().move(point);
-    frame();
+    const SDL_Point pixel = windowPixel(point);
+    takeEvent({.motion = {.type = SDL_MOUSEMOTION, .x = pixel.x, .y = pixel.y}});
 }
 
 void Session::release() {
-    input().release();
-    frame();
+    takeEvent({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT}});
 }
 
 void Session::back() {
-    input().releaseKey(Key::Back);
-    frame();
+    takeEvent({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}});
 }
 
 void Session::goToLevel(int level) {

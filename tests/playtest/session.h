@@ -10,6 +10,9 @@
 #include "game/game.h"
 #include "playtest/temporary_folder.h"
 
+union SDL_Event;
+struct SDL_Point;
+
 namespace quorvamel::playtest {
 
 class InkFrame;
@@ -24,7 +27,7 @@ struct SessionOptions {
     Tracer listener;  ///< hears each line of the trace at once
     /// May put another renderer in front of the session's own.
     std::function<std::unique_ptr<Renderer>(std::unique_ptr<Renderer>)> wrapRenderer;
-    /// May put another mixer in front of the session's own.
+    /// May put another mixer in front of the session's own, which hears what reaches it.
     std::function<std::unique_ptr<Mixer>(std::unique_ptr<Mixer>)> wrapMixer;
 };
 
@@ -54,7 +57,7 @@ public:
     double time() const { return static_cast<double>(frames_) * kFrame; }
     Scene& scene() { return *director().runningScene(); }
 
-    // Each of these takes a frame.
+    // Each of these takes a frame. The finger and the back key come as the window's events.
     void press(Vec2 point);
     void move(Vec2 point);
     void release();
@@ -79,7 +82,8 @@ public:
     void shot(const std::filesystem::path& file);
 
     const std::vector<TraceLine>& trace() const { return trace_; }
-    /// The sounds and music that the mixer took at a volume above 0: what a child hears.
+    /// The sounds and music that the mixer took and would play at a volume above 0, on their
+    /// channel as set last: what a child hears.
     const std::vector<TraceLine>& heard() const { return heard_; }
     /// The lines of a kind that read `what`, or begin with it and a blank; all for an empty `what`.
     int count(std::string_view kind, std::string_view what = {}) const;
@@ -93,6 +97,10 @@ public:
     std::function<void(const Callback& frame)> aroundFrame;
 
 private:
+    /// Where the host would report a finger on the point, in the window's pixels.
+    SDL_Point windowPixel(Vec2 point) const;
+    /// Hands the game an event as the window reports it, and takes a frame.
+    void takeEvent(const SDL_Event& event);
     void launch();
     Backends makeBackends();
     void passFrames(long frames);

@@ -27,8 +27,10 @@ void handleWindow(Uint8 change, Engine& engine, Application& application) {
     if (back && !engine.animating) application.onForeground();
 }
 
+}  // namespace
+
 // SDL reports the first finger on a touch screen as the mouse, and no further one.
-void handle(const SDL_Event& event, Engine& engine, Application& application) {
+void takeEvent(const SDL_Event& event, Engine& engine, Application& application) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -54,10 +56,8 @@ void handle(const SDL_Event& event, Engine& engine, Application& application) {
     }
 }
 
-}  // namespace
-
 void runFrame(Engine& engine, Application& application, double seconds) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event, engine, application);
+    for (SDL_Event event; SDL_PollEvent(&event);) takeEvent(event, engine, application);
     engine.step(seconds);
     if (!engine.animating) return;
     engine.draw();

@@ -5,6 +5,8 @@
 
 #include "engine/backends.h"
 
+union SDL_Event;
+
 namespace engine {
 class Application;
 class Engine;
@@ -36,8 +38,10 @@ Backends makeBackends(const WindowSettings& settings, const DisplayOptions& opti
 /// Leaves the drawing context current on no thread, so that another thread may draw next.
 void releaseContext();
 
-/// Takes in the window's events, then steps and shows one frame. Mouse and touch are the finger,
-/// Escape is the back key, and minimising is going to the background.
+/// One of the window's events. Mouse and touch are the finger, in the window's pixels, Escape is
+/// the back key, and minimising is going to the background.
+void takeEvent(const SDL_Event& event, Engine& engine, Application& application);
+/// Takes in the window's events, then steps and shows one frame.
 void runFrame(Engine& engine, Application& application, double seconds);
 /// Runs frames until the director ends or the window is closed.
 void runFrameLoop(Engine& engine, Application& application);

@@ -1,5 +1,7 @@
 #include "playtest/walkthrough.h"
 
+#include <map>
+
 namespace quorvamel::playtest {
 namespace {
 
@@ -7,6 +9,8 @@ namespace {
 constexpr Rect kBareBed{193, 160, 520, 232};
 
 const std::string kTiles = R"(V3_Pop_Tile_\d(_1)?)";
+constexpr int kBlinks = 16;  // of 255, that a blinking slot changes by
+constexpr int kGlancesAtSlots = 10;
 
 void fishLeaves(Player& player) {
     int tried = 0;
@@ -60,12 +64,28 @@ std::optional<Seen> looseTile(Player& player) {
     return std::nullopt;
 }
 
+/// The slot for the tile in hand blinks: of the tiles in view, the one that brightens or dims
+/// while the player watches.
+std::optional<Seen> blinkingSlot(Player& player) {
+    std::map<const void*, std::pair<int, int>> shades;  // the dimmest and the brightest seen
+    for (int glance = 0; glance < kGlancesAtSlots; ++glance) {
+        for (const Seen& tile : player.look(kTiles)) {
+            auto [shade, isNew] = shades.try_emplace(tile.identity, tile.opacity, tile.opacity);
+            shade->second = {std::min(shade->second.first, tile.opacity),
+                             std::max(shade->second.second, tile.opacity)};
+            if (shade->second.second - shade->second.first >= kBlinks) return tile;
+        }
+        player.wait(0.1);
+    }
+    return std::nullopt;
+}
+
 void layTile(Player& player) {
     if (!player.pickUp(*looseTile(player))) return;
-    const std::vector<Seen> tiles = player.look(kTiles);
-    const Seen slot = std::ranges::min(tiles, {}, &Seen::opacity);
+    const std::optional<Seen> slot = blinkingSlot(player);
+    if (!slot) return;
     player.halfDone();
-    player.moveTo(slot.center());
+    player.moveTo(slot->center());
 }
 
 const Walkthrough kCloseUp(

@@ -7,20 +7,30 @@ const std::string kTowel = "V1_Spring_Towel_1";
 const std::string kBrush = "V2_Tool_Brush";
 const std::string kSoap = "V6_Lvl1_Soap";
 
-/// Rubs the soap about in the sink, which is under the tap's nozzle, until the chime, or until
-/// the soap is seen to go.
+/// The dirty dishes and pans, but not the pan's front, which is drawn over one.
+const std::string kDishes = R"(V6_Lvl1_Dirt(Plat|Pot|Item|Pen)_\d+)";
+
+/// Rubs the soap about on the dish in the sink, which is under the tap's nozzle, until the chime,
+/// or until the soap is seen to go. The dish is the one nearest to where the soap goes under the
+/// nozzle, for the room may be drawn smaller, as beside a banner.
 Step soaping() {
     const auto act = [](Player& player) {
         const std::optional<Seen> soap = player.find(kSoap);
         const std::optional<Seen> nozzle = player.find("V6_Lvl3_NalFront");
-        if (!soap || !nozzle || !player.pickUp(*soap)) return;
+        if (!soap || !nozzle) return;
+        Vec2 rubAt = nozzle->center() - Vec2{0, 190};
+        const std::vector<Seen> dishes = player.look(kDishes);
+        const auto dish = std::ranges::min_element(
+            dishes, {}, [&](const Seen& each) { return distance(each.center(), rubAt); });
+        if (dish != dishes.end()) rubAt = dish->center();
+        if (!player.pickUp(*soap)) return;
         const std::size_t before = player.now();
         const auto inHand = [&] {
             const std::optional<Seen> now = player.findAgain(*soap);
             return now && distance(now->center(), player.finger()) < 200;
         };
         for (int move = 0; move < 200 && !player.heard(kChime, before) && inHand(); ++move) {
-            player.wiggle(nozzle->center() - Vec2{0, 190});
+            player.wiggle(rubAt);
             if (move == 55) player.halfDone();
         }
     };

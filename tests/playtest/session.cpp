@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include <cmath>
+
 #include "app/globals.h"
 #include "desktop/launch_options.h"
 #include "engine/null/null_backends.h"
@@ -119,22 +121,40 @@ void Session::wait(double seconds) {
     for (long left = framesIn(seconds); left > 0; --left) frame();
 }
 
+// Rounded to the window's pixels and back, held on its edge, as the game's own program does.
+Vec2 Session::throughWindow(std::string_view what, Vec2 point) {
+    if (!options_.touches) return point;
+    const View& view = game_->engine().view;
+    const Size visible = view.windowSize();
+    const Size pixels = view.frameSize();
+    const float x = std::round(point.x / visible.width * pixels.width);
+    const float y = std::round((1 - point.y / visible.height) * pixels.height);
+    tell(fmt::format("{} {:.0f} {:.0f}", what, x, y));
+    return Rect::of(visible).clamp(view.toDesign({x, y}));
+}
+
+void Session::tell(std::string_view what) {
+    if (options_.touches) *options_.touches << frames_ + 1 << ' ' << what << '\n';
+}
+
 void Session::press(Vec2 point) {
-    input().press(point);
+    input().press(throughWindow("down", point));
     frame();
 }
 
 void Session::move(Vec2 point) {
-    input().move(point);
+    input().move(throughWindow("move", point));
     frame();
 }
 
 void Session::release() {
+    tell("up");
     input().release();
     frame();
 }
 
 void Session::back() {
+    tell("back");
     input().releaseKey(Key::Back);
     frame();
 }

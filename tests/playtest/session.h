@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ struct SessionOptions {
     std::function<std::unique_ptr<Renderer>(std::unique_ptr<Renderer>)> wrapRenderer;
     /// May put another mixer in front of the session's own.
     std::function<std::unique_ptr<Mixer>(std::unique_ptr<Mixer>)> wrapMixer;
+    /// If set, each touch reaches the game at a whole pixel of the window, as a window hands it
+    /// on, and is written here with the frame that it comes in, so that the game's own program
+    /// can be played by the same touches.
+    std::ostream* touches = nullptr;
 };
 
 /// One thing that happened. Kinds: scene, music, sound, store, host, event, message, url.
@@ -96,6 +101,8 @@ private:
     void launch();
     Backends makeBackends();
     void passFrames(long frames);
+    Vec2 throughWindow(std::string_view what, Vec2 point);
+    void tell(std::string_view what);
 
     SessionOptions options_;
     std::optional<TemporaryFolder> temporary_;  ///< only when no data folder is given

@@ -167,8 +167,10 @@ public:
             times.ownWork.push_back(static_cast<float>(frame - inRenderer));
             if (bareBackground) {
                 times.bareFrames.push_back(bareFrame(renderer(), *bareBackground, size));
-                // The player looks at the frame last handed to the renderer: the game's again.
+                // The player looks at the frame last handed to the renderer: the game's again,
+                // drawn to the end so that the next frame's time does not take it in.
                 current().draw();
+                presentAndWait(renderer());
             }
         }
         if (times.frames.size() % 30 == 0)

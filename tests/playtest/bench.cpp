@@ -165,8 +165,13 @@ public:
         } else {
             times.frames.push_back(static_cast<float>(frame));
             times.ownWork.push_back(static_cast<float>(frame - inRenderer));
-            if (bareBackground)
+            if (bareBackground) {
                 times.bareFrames.push_back(bareFrame(renderer(), *bareBackground, size));
+                // The player looks at the frame last handed to the renderer: the game's again,
+                // drawn to the end so that the next frame's time does not take it in.
+                current().draw();
+                presentAndWait(renderer());
+            }
         }
         if (times.frames.size() % 30 == 0)
             peakMegabytes = std::max(peakMegabytes, residentMegabytes());

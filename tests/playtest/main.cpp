@@ -54,12 +54,19 @@ struct PlayFlags {
     int level = 0;  ///< 0: all
     Habits habits;
     bool straight = false;
+    std::string touches;
 };
 
 bool play(const PlayFlags& flags, SessionOptions options) {
     const bool all = flags.level == 0;
     const int first = all ? 1 : flags.level;
     options.pixels = !flags.habits.shots.empty();
+    std::ofstream touches;
+    if (!flags.touches.empty()) {
+        touches.open(flags.touches);
+        if (!touches) throw std::runtime_error("cannot write " + flags.touches);
+        options.touches = &touches;
+    }
     Session session(options);
     Player player(session, flags.habits);
     if (flags.straight) {
@@ -93,6 +100,9 @@ void addPlayMode(CLI::App& command) {
     mode.add_flag("--let-go", flags->habits.letsGoOnce, "Let go of everything once on the way");
     mode.add_flag("--reverse", flags->habits.reverseOrder, "Take things in reverse order");
     mode.add_flag("--straight", flags->straight, "Skip the menus before and after one level");
+    mode.add_option("--touches", flags->touches,
+                    "Write each touch, in the window's pixels, with its frame")
+        ->type_name("FILE");
 }
 
 void addMonkeyMode(CLI::App& command) {

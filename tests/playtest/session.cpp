@@ -141,6 +141,10 @@ SDL_Point Session::windowPixel(Vec2 point) const {
             static_cast<int>(std::lround(share.y * static_cast<float>(options_.size.height)))};
 }
 
+void Session::tell(std::string_view what) {
+    if (options_.touches) *options_.touches << frames_ + 1 << ' ' << what << '\n';
+}
+
 void Session::takeEvent(const SDL_Event& event) {
     sdl::takeEvent(event, game_->engine(), game_->application());
     frame();
@@ -148,6 +152,7 @@ void Session::takeEvent(const SDL_Event& event) {
 
 void Session::press(Vec2 point) {
     const SDL_Point pixel = windowPixel(point);
+    tell(fmt::format("down {} {}", pixel.x, pixel.y));
     takeEvent(
         {.button = {
              .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = pixel.x, .y = pixel.y}});
@@ -155,14 +160,17 @@ void Session::press(Vec2 point) {
 
 void Session::move(Vec2 point) {
     const SDL_Point pixel = windowPixel(point);
+    tell(fmt::format("move {} {}", pixel.x, pixel.y));
     takeEvent({.motion = {.type = SDL_MOUSEMOTION, .x = pixel.x, .y = pixel.y}});
 }
 
 void Session::release() {
+    tell("up");
     takeEvent({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT}});
 }
 
 void Session::back() {
+    tell("back");
     takeEvent({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}});
 }
 

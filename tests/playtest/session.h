@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct SessionOptions {
     std::function<std::unique_ptr<Renderer>(std::unique_ptr<Renderer>)> wrapRenderer;
     /// May put another mixer in front of the session's own, which hears what reaches it.
     std::function<std::unique_ptr<Mixer>(std::unique_ptr<Mixer>)> wrapMixer;
+    /// If set, each touch is written here, in the window's pixels, with the frame that it comes
+    /// in, so that the game's own program can be played by the same touches.
+    std::ostream* touches = nullptr;
 };
 
 /// One thing that happened. Kinds: scene, music, sound, store, host, event, message, url.
@@ -104,6 +108,7 @@ private:
     void launch();
     Backends makeBackends();
     void passFrames(long frames);
+    void tell(std::string_view what);
 
     SessionOptions options_;
     std::optional<TemporaryFolder> temporary_;  ///< only when no data folder is given

@@ -164,6 +164,8 @@ public:
         if (!isDone_ && reaching_ > 0) judge(player);
     }
 
+    bool isDone() const { return isDone_; }
+
 private:
     void judge(const Player& player) {
         const Thinning thinning(before_, last_, tips_);
@@ -220,6 +222,18 @@ public:
             hold_ = held->box.center() - player.finger();
     }
 
+    /// Whether the tool has stayed where it was while the finger went on since it was first asked:
+    /// one that has gone home moves less than half as far as the finger, and its box may still
+    /// change by more than kStill as it takes another look.
+    bool staysBehind(const Player& player) {
+        const std::optional<Seen> held = seen(player);
+        if (!held) return true;
+        if (!startedAt_) startedAt_ = {player.finger(), held->box.center()};
+        const float fingerWent = distance(player.finger(), startedAt_->first);
+        return fingerWent >= kStrokesApart &&
+               distance(held->box.center(), startedAt_->second) < fingerWent / 2;
+    }
+
     /// How far the tool shows from where the finger would have it, as when it is kept from going
     /// higher: its working end is as far from where it was led.
     Vec2 lag(const Player& player) const {
@@ -252,6 +266,7 @@ private:
     const void* identity_ = nullptr;
     Vec2 grip_;
     std::optional<Vec2> hold_;
+    std::optional<std::pair<Vec2, Vec2>> startedAt_;  ///< the finger and the tool
 };
 
 /// Whether a stain is still there. One that the tool in hand covers cannot be seen, so now and
@@ -346,6 +361,9 @@ Step scrubbing(std::string name, std::string tool, std::string dirt, Vec2 tip) {
             [&](long stroke) {
                 if (stroke % kStrokesBetweenGlances != 0 && stroke > kStrokesGlancedAt) return true;
                 if (!inHand.follows(player)) return false;
+                // The grip's slack lets a tool that went home pass for a few strokes, but the
+                // first strokes are judged by then.
+                if (!firstStrokes.isDone() && inHand.staysBehind(player)) return false;
                 const Vec2 point = points[static_cast<std::size_t>(stroke)];
                 firstStrokes.stroke(
                     player, player.finger() + point - player.aim(point, tip) + inHand.lag(player));

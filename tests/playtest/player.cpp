@@ -1,5 +1,6 @@
 #include "playtest/player.h"
 
+#include "playtest/ink_renderer.h"
 #include "playtest/walkthrough.h"
 
 #include <map>
@@ -23,6 +24,22 @@ const std::string kMenuPictures = R"(ZUB_LS_BG|MainScreenBg|LevelScreenBg_\d+|)"
 
 int lastNumber(const std::string& picture) {
     return std::stoi(picture.substr(picture.rfind('_') + 1));
+}
+
+/// How far an edge of a thing's box went along one axis of a window `end` long. One that is cut
+/// by the window's edge shows less of itself as it goes on out, so its edge within the window
+/// tells; otherwise its middle does.
+float wentAlong(float wasLow, float wasHigh, float low, float high, float end) {
+    const bool lowCut = std::min(wasLow, low) <= InkFrame::kUnitsPerCell;
+    const bool highCut = std::max(wasHigh, high) >= end - InkFrame::kUnitsPerCell;
+    if (lowCut == highCut) return (low + high - wasLow - wasHigh) / 2;
+    return lowCut ? high - wasHigh : low - wasLow;
+}
+
+Vec2 went(const Rect& was, const Rect& is) {
+    const Size window = view().windowSize();
+    return {wentAlong(was.x, was.right(), is.x, is.right(), window.width),
+            wentAlong(was.y, was.top(), is.y, is.top(), window.height)};
 }
 
 }  // namespace
@@ -71,10 +88,16 @@ void Player::playUntilStep(const std::string& name) {
 void Player::playUntil(const std::function<bool()>& goal) {
     const double start = session_.time();
     double lastNews = start;
+    double visit = sceneStart();
     std::set<const Step*> taken;
     // Muted, a sight not seen before is the news that a chime would bring.
     std::set<std::multiset<std::string>> sights;
     while (!goal()) {
+        // A scene that starts afresh brings back its first steps and sights, which are news again.
+        if (const double scene = sceneStart(); scene != std::exchange(visit, scene)) {
+            taken.clear();
+            sights.clear();
+        }
         const std::size_t before = now();
         const Step* step = dueStep();
         step ? take(*step) : wait(0.1);
@@ -241,10 +264,10 @@ bool Player::pickUp(const Seen& thing) {
 // finger may be the thing.
 bool Player::followsFinger(const Seen& thing) {
     const auto underFinger = [&] {
-        std::map<const void*, Vec2> found;
+        std::map<const void*, Rect> found;
         for (const Seen& seen : look(".*")) {
             if (seen.identity == thing.identity || seen.box.contains(finger_))
-                found[seen.identity] = seen.box.center();
+                found[seen.identity] = seen.box;
         }
         return found;
     };
@@ -252,12 +275,12 @@ bool Player::followsFinger(const Seen& thing) {
     // or aside, as some are kept from going down and others slide one way only.
     const Vec2 nudge{kNudge, -kNudge};
     moveTo(finger_ + nudge);
-    const std::map<const void*, Vec2> before = underFinger();
+    const std::map<const void*, Rect> before = underFinger();
     moveTo(finger_ + nudge);
     for (const Seen& after : look(".*")) {
         const auto was = before.find(after.identity);
         if (was == before.end()) continue;
-        const Vec2 moved = after.box.center() - was->second;
+        const Vec2 moved = went(was->second, after.box);
         if (moved.x >= kNudge / 2 || -moved.y >= kNudge / 2) return true;
     }
     return false;

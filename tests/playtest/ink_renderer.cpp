@@ -29,6 +29,16 @@ Names& names() {
     return all;
 }
 
+/// The picture of the sprite that carries the node that drew a quad, taken as the frame is drawn,
+/// while the node is sure to be there.
+const std::string& carrierOf(const Quad& quad) {
+    const auto* carrier =
+        dynamic_cast<const Sprite*>(static_cast<const Node*>(quad.node)->parent());
+    if (!carrier) return names().byNumber.front();
+    const std::string& picture = carrier->picture();
+    return names().byNumber[names().numberOf(picture.substr(0, picture.rfind('.')))];
+}
+
 int pixels(float units) {
     return std::max(1, static_cast<int>(std::lround(units)));
 }
@@ -358,7 +368,8 @@ void InkFrame::draw(Size window, std::span<const Quad> quads) {
     sources_.clear();
     for (const Quad& quad : quads_) {
         const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
-        sources_.push_back(texture ? std::optional(Source{&texture->pictureName(), texture->text()})
+        sources_.push_back(texture ? std::optional(Source{&texture->pictureName(), texture->text(),
+                                                          &carrierOf(quad)})
                                    : std::nullopt);
     }
     area_ = Rect::of(window);

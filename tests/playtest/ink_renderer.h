@@ -107,8 +107,10 @@ public:
     struct Source {
         const std::string* picture;  ///< the picture's name; empty for text or what is drawn into
         std::string words;           ///< the words of text
+        const std::string* carrier;  ///< the picture of the sprite that carries the node, if any
         const std::string& pictureName() const { return *picture; }
         const std::string& text() const { return words; }
+        const std::string& carrierName() const { return *carrier; }
     };
 
     /// Fainter than this, a child sees nothing of a picture: it changes a colour by fewer than

@@ -12,17 +12,6 @@ namespace {
 
 constexpr float kLooksAcross = 6;  // a square of inkedSquares(), each way
 
-std::string stem(const Sprite& sprite) {
-    return sprite.picture().substr(0, sprite.picture().rfind('.'));
-}
-
-/// The picture of the sprite that carries the node that drew a quad.
-std::string carrierOf(const Quad& quad) {
-    const auto* carrier =
-        dynamic_cast<const Sprite*>(static_cast<const Node*>(quad.node)->parent());
-    return carrier ? stem(*carrier) : "";
-}
-
 /// Calls `met` with the first quad of each node whose texture passes `wanted` and that shows.
 void eachShowing(const InkFrame& frame, const std::function<bool(const InkFrame::Source&)>& wanted,
                  const std::function<void(const Quad&, const InkFrame::Source&,
@@ -90,8 +79,8 @@ std::vector<Seen> look(const InkFrame& frame, const std::string& pattern) {
             return !texture.pictureName().empty() && matches(texture.pictureName(), pattern);
         },
         [&](const Quad& quad, const InkFrame::Source& texture, const InkFrame::Showing& shows) {
-            seen.push_back({quad.node, texture.pictureName(), carrierOf(quad), shows.box, shows.aim,
-                            shows.alpha, shows.filled, quad.clip != frame.area()});
+            seen.push_back({quad.node, texture.pictureName(), texture.carrierName(), shows.box,
+                            shows.aim, shows.alpha, shows.filled, quad.clip != frame.area()});
         });
     return seen;
 }

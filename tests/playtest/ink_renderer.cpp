@@ -32,8 +32,8 @@ Names& names() {
 /// The picture of the sprite that carries the node that drew a quad, taken as the frame is drawn,
 /// while the node is sure to be there.
 const std::string& carrierOf(const Quad& quad) {
-    const auto* carrier =
-        dynamic_cast<const Sprite*>(static_cast<const Node*>(quad.node)->parent());
+    const auto* node = static_cast<const Node*>(quad.node);
+    const auto* carrier = node ? dynamic_cast<const Sprite*>(node->parent()) : nullptr;
     if (!carrier) return names().byNumber.front();
     const std::string& picture = carrier->picture();
     return names().byNumber[names().numberOf(picture.substr(0, picture.rfind('.')))];

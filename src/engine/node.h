@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +86,8 @@ public:
     void remove();
     bool isRemoved() const { return removed_; }
     Node* parent() const { return parent_; }
+    /// Unlike its address, which a later node may take, never another node's in this run.
+    std::uint64_t serial() const { return serial_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     /// This node and all below it, hidden ones too, from back to front.
     std::vector<Node*> inDrawingOrder();
@@ -136,6 +140,8 @@ private:
     template <class OnChild, class OnSelf>
     void traverse(OnChild onChild, OnSelf onSelf);
 
+    static inline std::atomic<std::uint64_t> lastSerial_ = 0;
+    const std::uint64_t serial_ = ++lastSerial_;
     Node* parent_ = nullptr;
     unsigned arrival_ = 0;
     unsigned arrivals_ = 0;

@@ -94,14 +94,14 @@ TEST_P(GardenShape, HidesInTheBushCarriesAllFlowersAndShowsOnTheMapAfterARestart
     std::vector<Vec2> planted;
     for (const Seen& flower : player.look(kFlower + R"(\d)")) {
         // Where the game put it, finer than the player sees it.
-        const Vec2 middle = static_cast<const Sprite*>(flower.identity)->worldBox().center();
+        const Vec2 middle = static_cast<const Sprite*>(flower.node)->worldBox().center();
         if (middle.x < 900) planted.push_back(middle);
     }
     EXPECT_EQ(planted.size(), 8);
     // A flower hides the shape under its middle, so the shape is looked at without them.
     std::vector<Sprite*> flowers;
     for (const Seen& flower : player.look(kFlower + R"(\d)"))
-        flowers.push_back(const_cast<Sprite*>(static_cast<const Sprite*>(flower.identity)));
+        flowers.push_back(const_cast<Sprite*>(static_cast<const Sprite*>(flower.node)));
     for (Sprite* flower : flowers) flower->visible = false;
     session.look();
     EXPECT_TRUE(covers(shape, planted));

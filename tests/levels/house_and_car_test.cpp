@@ -182,7 +182,7 @@ protected:
 
     /// The opacity that the game gives a sprite in view, finer than the player sees it.
     int opacityOf(const std::string& picture) {
-        return static_cast<const Sprite*>(player.find(picture).value().identity)->opacity;
+        return static_cast<const Sprite*>(player.find(picture).value().node)->opacity;
     }
 };
 
@@ -193,7 +193,7 @@ TEST_F(Car, AllFoamLiesOnTheCarAndTheWaterTakesItOffWithTheMud) {
     // The foam hides the car, so the car is looked at without it.
     const auto showFoam = [&](bool shown) {
         for (const Seen& spot : foam)
-            const_cast<Sprite*>(static_cast<const Sprite*>(spot.identity))->visible = shown;
+            const_cast<Sprite*>(static_cast<const Sprite*>(spot.node))->visible = shown;
         session.look();
     };
     showFoam(false);
@@ -210,7 +210,7 @@ TEST_F(Car, AllFoamLiesOnTheCarAndTheWaterTakesItOffWithTheMud) {
     // Fifty moves leave the faintest foam, too faint for a child to see, and the next takes it off.
     const Vec2 onTheSpot = foam.front().center() + Vec2{200, -50};
     rub(onTheSpot, 50);
-    EXPECT_EQ(static_cast<const Sprite*>(foam.front().identity)->opacity, 5);
+    EXPECT_EQ(static_cast<const Sprite*>(foam.front().node)->opacity, 5);
     rub(onTheSpot, 1);
     EXPECT_FALSE(player.findAgain(foam.front()));
     EXPECT_EQ(opacityOf("V8_CarDurt"), kOpaque - 51);

@@ -64,7 +64,7 @@ protected:
     Vec2 where(const std::string& picture) { return player.find(picture).value().box.center(); }
 
     Color floorTint() {
-        return static_cast<const Sprite*>(player.find("V6_MainLevel_3").value().identity)->tint;
+        return static_cast<const Sprite*>(player.find("V6_MainLevel_3").value().node)->tint;
     }
 
     std::vector<std::string> pictures(const std::string& pattern) {

@@ -62,7 +62,7 @@ protected:
         return spriteMatching(session.scene(), pattern)->worldBox();
     }
     static Rect placed(const Seen& seen) {
-        return static_cast<const Sprite*>(seen.identity)->worldBox();
+        return static_cast<const Sprite*>(seen.node)->worldBox();
     }
 
     /// Whether the scene shows this picture, in view or not.

@@ -78,8 +78,7 @@ TEST_F(Pool, TheWaterDrainsTowardsThePlugAndComesBackWholeFromThePipe) {
     EXPECT_TRUE(audio().loopingEffects().empty());
     playOnTo("toy");
     EXPECT_EQ(player.find("V3_Water").value().box, full);
-    EXPECT_EQ(static_cast<const Sprite*>(player.find("V3_Water").value().identity)->opacity,
-              kOpaque);
+    EXPECT_EQ(static_cast<const Sprite*>(player.find("V3_Water").value().node)->opacity, kOpaque);
     EXPECT_TRUE(audio().loopingEffects().empty());
 }
 

@@ -29,10 +29,14 @@ Names& names() {
     return all;
 }
 
+const Node* nodeOf(const Quad& quad) {
+    return static_cast<const Node*>(quad.node);
+}
+
 /// The picture of the sprite that carries the node that drew a quad, taken as the frame is drawn,
 /// while the node is sure to be there.
 const std::string& carrierOf(const Quad& quad) {
-    const auto* node = static_cast<const Node*>(quad.node);
+    const Node* node = nodeOf(quad);
     const auto* carrier = node ? dynamic_cast<const Sprite*>(node->parent()) : nullptr;
     if (!carrier) return names().byNumber.front();
     const std::string& picture = carrier->picture();
@@ -368,9 +372,11 @@ void InkFrame::draw(Size window, std::span<const Quad> quads) {
     sources_.clear();
     for (const Quad& quad : quads_) {
         const auto* texture = dynamic_cast<const InkTexture*>(quad.texture);
-        sources_.push_back(texture ? std::optional(Source{&texture->pictureName(), texture->text(),
-                                                          &carrierOf(quad)})
-                                   : std::nullopt);
+        const Node* node = nodeOf(quad);
+        sources_.push_back(texture
+                               ? std::optional(Source{&texture->pictureName(), texture->text(),
+                                                      &carrierOf(quad), node ? node->serial() : 0})
+                               : std::nullopt);
     }
     area_ = Rect::of(window);
     placed_ = false;

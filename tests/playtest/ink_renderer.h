@@ -108,6 +108,7 @@ public:
         const std::string* picture;  ///< the picture's name; empty for text or what is drawn into
         std::string words;           ///< the words of text
         const std::string* carrier;  ///< the picture of the sprite that carries the node, if any
+        std::uint64_t node;          ///< the serial of the node that drew it
         const std::string& pictureName() const { return *picture; }
         const std::string& text() const { return words; }
         const std::string& carrierName() const { return *carrier; }

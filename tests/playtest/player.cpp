@@ -264,7 +264,7 @@ bool Player::pickUp(const Seen& thing) {
 // finger may be the thing.
 bool Player::followsFinger(const Seen& thing) {
     const auto underFinger = [&] {
-        std::map<const void*, Rect> found;
+        std::map<std::uint64_t, Rect> found;
         for (const Seen& seen : look(".*")) {
             if (seen.identity == thing.identity || seen.box.contains(finger_))
                 found[seen.identity] = seen.box;
@@ -275,7 +275,7 @@ bool Player::followsFinger(const Seen& thing) {
     // or aside, as some are kept from going down and others slide one way only.
     const Vec2 nudge{kNudge, -kNudge};
     moveTo(finger_ + nudge);
-    const std::map<const void*, Rect> before = underFinger();
+    const std::map<std::uint64_t, Rect> before = underFinger();
     moveTo(finger_ + nudge);
     for (const Seen& after : look(".*")) {
         const auto was = before.find(after.identity);

@@ -79,8 +79,9 @@ std::vector<Seen> look(const InkFrame& frame, const std::string& pattern) {
             return !texture.pictureName().empty() && matches(texture.pictureName(), pattern);
         },
         [&](const Quad& quad, const InkFrame::Source& texture, const InkFrame::Showing& shows) {
-            seen.push_back({quad.node, texture.pictureName(), texture.carrierName(), shows.box,
-                            shows.aim, shows.alpha, shows.filled, quad.clip != frame.area()});
+            seen.push_back({texture.node, quad.node, texture.pictureName(), texture.carrierName(),
+                            shows.box, shows.aim, shows.alpha, shows.filled,
+                            quad.clip != frame.area()});
         });
     return seen;
 }

@@ -14,7 +14,8 @@ class InkFrame;
 
 /// A picture as it shows: its box, aim and opacity are where its own pixels show plainly.
 struct Seen {
-    const void* identity;  ///< the same for as long as it is the same sprite
+    std::uint64_t identity;  ///< the same for as long as it is the same sprite, and only then
+    const void* node;        ///< the node that drew it, which may be gone by the next frame
     std::string picture;
     std::string on;  ///< the picture of the sprite that carries it, if any
     Rect box;

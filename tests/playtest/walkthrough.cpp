@@ -261,9 +261,9 @@ private:
 
     std::string tool_;
     Vec2 pickedAt_;
-    const void* taken_ = nullptr;
+    std::uint64_t taken_ = 0;
     Vec2 takenAt_;
-    const void* identity_ = nullptr;
+    std::uint64_t identity_ = 0;
     Vec2 grip_;
     std::optional<Vec2> hold_;
     std::optional<std::pair<Vec2, Vec2>> startedAt_;  ///< the finger and the tool

@@ -67,7 +67,7 @@ std::optional<Seen> looseTile(Player& player) {
 /// The slot for the tile in hand blinks: of the tiles in view, the one that brightens or dims
 /// while the player watches.
 std::optional<Seen> blinkingSlot(Player& player) {
-    std::map<const void*, std::pair<int, int>> shades;  // the dimmest and the brightest seen
+    std::map<std::uint64_t, std::pair<int, int>> shades;  // the dimmest and the brightest seen
     for (int glance = 0; glance < kGlancesAtSlots; ++glance) {
         for (const Seen& tile : player.look(kTiles)) {
             auto [shade, isNew] = shades.try_emplace(tile.identity, tile.opacity, tile.opacity);

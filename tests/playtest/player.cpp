@@ -250,8 +250,8 @@ bool Player::pickUp(const Seen& thing) {
         letGo();
         return false;
     }
-    // A sprite's identity may pass to a new one once it is gone, so the player remembers what it
-    // let go of by its look, in this visit of the scene.
+    // A thing may come back as a new sprite of the same look, so the player remembers what it let
+    // go of by its look, in this visit of the scene.
     if (!habits_.letsGoOnce || !letGoOf_.emplace(sceneStart(), thing.picture).second) return true;
     moveTo(finger_ + Vec2{-12, 20});
     letGo();
